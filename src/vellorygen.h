@@ -1,0 +1,73 @@
+// The generator's shared data: the mode table, the scratch record the grammar
+// fills, the global settings, and the operations that work on them.
+#pragma once
+
+#include <cstdio>
+
+constexpr int MAXMODES = 256;
+
+// One mode (channel) of the radio. Field order and types are part of the
+// design: the dump, the card and the encoder all read this record as is.
+struct Modestruct {
+    int defined;            // 1 once a block for this mode number was read
+    char label[81];         // at most 80 characters and the terminating zero
+    int scanlistsize;       // entries of npscanlist in use
+    int npscanlist[256];    // non-priority scan list: mode numbers
+    int txdplflag;
+    int txdpl;              // the code's octal digits as a number: 023 is 19
+    int txdplinv;
+    int txplflag;
+    double txpl;            // hertz
+    int txmpl;
+    int rxdplflag;
+    int rxdpl;
+    int rxdplinv;
+    int rxplflag;
+    double rxpl;            // hertz
+    int rxmpl;
+    int timeout;            // seconds, 0 to 465 in steps of 15
+    int txpower;            // 1 high, 0 low
+    int refreq;             // 4166, 5000, 6250, or -1 for none
+    int scantype;           // 0 dblpri, 1 sglpri, 2 none, 3 nonpri
+    int tbscan;
+    int p2scanmode;
+    int npscansource;       // 0 selectable, 1 fixed
+    int squelchtype;        // 0 andor, 1 andstd, 3 stdstd
+    int p1scanmode;
+    double txfreq;          // megahertz
+    double rxfreq;          // megahertz
+    int rxextender;
+};
+
+// Mode n lives in entry n - 1.
+extern Modestruct gmodedef[MAXMODES];
+extern Modestruct gscratchmodedef;
+extern int gscratchlist[MAXMODES];
+extern int gscratchlistsize;
+
+extern int greffreq;            // hertz; -1 = not set
+extern double gtxvcosplit;      // megahertz; -1.0 = not set
+extern double grxvcosplit;      // megahertz; -1.0 = not set
+extern double glbvco1splittx;   // the six low band splits are in hertz
+extern double glbvco2splittx;
+extern double glbvco3splittx;
+extern double glbvco1splitrx;
+extern double glbvco2splitrx;
+extern double glbvco3splitrx;
+extern int gnmodes;             // records in the image
+extern int glineno;             // line of the description file being read
+extern int gdebug;
+extern int yydebug;             // defined by the parser
+
+void initmode(Modestruct *m);
+// The start-up reset: every table entry, the scratch record and list, and the
+// global settings back to their defaults.
+void initglobals();
+
+// Exit statuses of the generator. A file that cannot be opened or written
+// ends the run with the system error number instead.
+enum exitstatus {
+    EXITOK = 0,
+    EXITINPUT = 2,      // the scanner could not read its input
+    EXITBAD = 14,       // bad command line, or a fatal value in the description file
+};
