@@ -71,3 +71,17 @@ enum exitstatus {
     EXITINPUT = 2,      // the scanner could not read its input
     EXITBAD = 14,       // bad command line, or a fatal value in the description file
 };
+
+// The encoder: one mode definition in, its 16-byte mode record out.
+void calcbits(Modestruct *gmodedef, unsigned char plugbuf[16]);
+
+// The image writers. outfmt: 1 binary, 2 hex lines, 3 S-records.
+void writeplug(int outfmt, FILE *outfile);
+void onebits(unsigned char bitbuf[16]);
+void writebinary(const unsigned char bitbuf[16], FILE *outfile);
+void writehex(const unsigned char bitbuf[16], FILE *outfile);
+int writesrecord(const unsigned char bitbuf[16], FILE *outfile, int offset);
+
+// The reports.
+void writerefcard(FILE *reffile);
+void dumpmodes();
