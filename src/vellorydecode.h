@@ -1,0 +1,65 @@
+// The decoder's own data and operations: the image buffer and its readers,
+// the radio type, and the decoding of one mode record into the statements of
+// a mode block. Nothing here is shared with the generator; only the file
+// formats are.
+#pragma once
+
+#include <cstdio>
+#include <span>
+
+constexpr int RECORDSIZE = 16;
+constexpr int MAXRECORDS = 128;
+constexpr int IMAGESIZE = RECORDSIZE * MAXRECORDS;
+// One read of a hex or S-record line takes at most this many characters;
+// the buffer also holds the terminating zero.
+constexpr int LINEMAX = 255;
+constexpr int INBUFSIZE = LINEMAX + 2;
+
+// The image: record r holds image bytes 16 r to 16 r + 15. The S-record and
+// binary readers address it by image byte address instead, as
+// bigbuf[address / RECORDSIZE][address % RECORDSIZE].
+extern unsigned bigbuf[MAXRECORDS][RECORDSIZE];
+extern int offset;      // hex lines accepted so far: the next record to fill
+extern int maxused;     // one past the highest image byte filled
+// Set when the input held more than the 128 records bigbuf can hold; the
+// excess is dropped and the run says so once.
+extern int overflow;
+
+// Radio type, an index into rtype; chooses the frequency formulas.
+extern unsigned radio;
+extern const char rtype[6][16];
+extern const unsigned char dpltable[8];
+extern const unsigned ctable[4];
+
+// Prints the statements of one mode block for the record in binbuf, on
+// standard output or on out. Complements bytes 0-3 of binbuf in place, so the
+// caller hands it a copy.
+void decode(std::span<unsigned, RECORDSIZE> binbuf);
+void decode(std::span<unsigned, RECORDSIZE> binbuf, FILE *out);
+
+// The readers return the new value of maxused, or READBAD for input that is
+// not an image of their form.
+constexpr int READBAD = -1;
+int hexbin(const char *inbuf);
+int srecbin(const char *inbuf);
+int rawbin(FILE *in);
+// Reads one line of at most LINEMAX characters into inbuf (INBUFSIZE
+// characters); a longer line comes back in pieces. Returns 0 at the end of
+// the input.
+int readline(char *inbuf, FILE *in);
+// Reads the whole image from in, in the form infmt (1 binary, 2 hex lines,
+// 3 S-records), into bigbuf and sets maxused. Reports bad input, and a read
+// error naming the input name, on the standard error stream and returns the
+// exit status for it; EXITOK otherwise.
+int readimage(FILE *in, int infmt, const char *name);
+
+// Exit statuses of the decoder. A file that cannot be opened, or standard
+// output that cannot be written, ends the run with the system error number.
+enum exitstatus {
+    EXITOK = 0,
+    EXITBAD = 14,       // the input is not an image of the chosen form
+};
+
+// Ends the run: flushes standard output and, when that or an earlier write
+// to it failed, reports it and ends with the system error number instead.
+[[noreturn]] void endrun(int status);

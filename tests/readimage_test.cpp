@@ -1,0 +1,434 @@
+// The image readers: what each form fills into bigbuf, what it refuses, and
+// how far maxused reaches. At the end, the built program run for what a case
+// file cannot set up: standard output on a full device.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "vellorydecode.h"
+
+namespace {
+
+class readers : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::memset(bigbuf, 0, sizeof bigbuf);
+        offset = 0;
+        maxused = 0;
+        overflow = 0;
+    }
+};
+
+// A stream holding data, read from its start.
+FILE *streamof(const std::string &data)
+{
+    FILE *f = tmpfile();
+    if (f != nullptr) {
+        fwrite(data.data(), 1, data.size(), f);
+        rewind(f);
+    }
+    return f;
+}
+
+unsigned at(unsigned address)
+{
+    return bigbuf[address / RECORDSIZE][address % RECORDSIZE];
+}
+
+std::string hexline(unsigned first)
+{
+    std::string s;
+    for (unsigned i = 0; i < RECORDSIZE; i++) {
+        char b[4];
+        snprintf(b, sizeof b, "%02X", (first + i) & 0xFF);
+        s += (i ? " " : "") + std::string(b);
+    }
+    return s + "\n";
+}
+
+struct Hexcase {
+    const char *name;
+    const char *line;
+    int result;         // expected return: maxused after the line, or READBAD
+    unsigned byte0;     // expected record 0 byte 0 and byte 15 when accepted
+    unsigned byte15;
+};
+
+const Hexcase hexcases[] = {
+    {"sixteen", "00 11 22 33 44 55 66 77 88 99 AA BB CC DD EE FF\n", 16, 0x00, 0xFF},
+    {"lowercaseandblanks", " \t0a 1 2 3 4 5 6 7 8 9 a b c d e\tff\n", 16, 0x0A, 0xFF},
+    {"seventeenth ignored", "01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11\n", 16, 0x01, 0x10},
+    {"trailingtext", "01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 # x\r\n", 16, 0x01, 0x10},
+    {"fifteen", "01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n", READBAD, 0, 0},
+    {"empty", "\n", READBAD, 0, 0},
+    {"comment", "# a comment\n", READBAD, 0, 0},
+    {"commaseparated", "01,02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10\n", READBAD, 0, 0},
+    {"abovebyte", "01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 100\n", READBAD, 0, 0},
+    {"hugevalue", "FFFFFFFFFFFFFFFFFFFFFF 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10\n", READBAD, 0, 0},
+};
+
+class hexlines : public readers, public testing::WithParamInterface<Hexcase> {};
+
+TEST_P(hexlines, acceptsexactlysixteenbytes)
+{
+    const Hexcase &c = GetParam();
+    EXPECT_EQ(hexbin(c.line), c.result);
+    if (c.result == READBAD) {
+        EXPECT_EQ(offset, 0);
+        EXPECT_EQ(at(0), 0u) << "a refused line stores nothing";
+    } else {
+        EXPECT_EQ(offset, 1);
+        EXPECT_EQ(at(0), c.byte0);
+        EXPECT_EQ(at(15), c.byte15);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(hexbin, hexlines, testing::ValuesIn(hexcases),
+                         [](const testing::TestParamInfo<Hexcase> &i) {
+                             std::string n = i.param.name;
+                             for (char &ch : n)
+                                 if (ch == ' ')
+                                     ch = '_';
+                             return n;
+                         });
+
+TEST_F(readers, hexlinesfillrecordsinorder)
+{
+    EXPECT_EQ(hexbin(hexline(0x10).c_str()), 16);
+    EXPECT_EQ(hexbin(hexline(0x40).c_str()), 32);
+    EXPECT_EQ(at(0), 0x10u);
+    EXPECT_EQ(at(16), 0x40u);
+    EXPECT_EQ(at(31), 0x4Fu);
+}
+
+TEST_F(readers, hexlinebeyondthebufferisdroppedandflagged)
+{
+    for (unsigned r = 0; r < MAXRECORDS; r++)
+        ASSERT_EQ(hexbin(hexline(r).c_str()), static_cast<int>(16 * (r + 1)));
+    EXPECT_EQ(overflow, 0);
+    EXPECT_EQ(hexbin(hexline(0xA0).c_str()), IMAGESIZE);
+    EXPECT_EQ(overflow, 1);
+    EXPECT_EQ(offset, MAXRECORDS);
+    EXPECT_EQ(at(IMAGESIZE - 16), 127u) << "the last record keeps its bytes";
+    // A malformed line is still refused beyond the buffer.
+    EXPECT_EQ(hexbin("junk\n"), READBAD);
+}
+
+struct Sreccase {
+    const char *name;
+    const char *line;
+    int before;         // maxused before the line
+    int result;
+    unsigned address;   // where the first data byte lands
+    unsigned first;     // expected byte there, and at address + 1
+    unsigned second;
+};
+
+const Sreccase sreccases[] = {
+    {"s1", "S1130000F1B8FFDFFFBFFFE123634C25000000004E\n", 0, 16, 0, 0xF1, 0xB8},
+    {"s1wrongchecksum", "S1130010FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF00\n", 0, 32, 16, 0xFF, 0xFF},
+    {"s1belowmaxused", "S1130010A1A2A3A4A5A6A7A8A9AAABACADAEAFB0FF\n", 64, 64, 16, 0xA1, 0xA2},
+    {"s2", "S2140000201122334455667788990011223344556677FF\n", 0, 48, 32, 0x11, 0x22},
+    {"s3", "S3150000003055667788990011223344556677889900FF\n", 0, 64, 48, 0x55, 0x66},
+    {"s3lowercasedigits", "S3150000003055667788990011223344556677889900ff\n", 0, 64, 48, 0x55, 0x66},
+    {"s0ignored", "S00D000076656C6C6F727967656EAB\n", 5, 5, 0, 0, 0},
+    {"s5ignored", "S5030020DC\n", 5, 5, 0, 0, 0},
+    {"s9ignored", "S9030000FC\n", 5, 5, 0, 0, 0},
+    {"typeletterignored", "SX130000FFFF\n", 5, 5, 0, 0, 0},
+    {"typemissing", "S", 5, 5, 0, 0, 0},
+    {"lowercases", "s1130000F1B8FFDFFFBFFFE123634C25000000004E\n", 0, READBAD, 0, 0, 0},
+    {"empty", "\n", 0, READBAD, 0, 0, 0},
+    // The line ends before the count's data: bytes present are stored,
+    // maxused reaches as far as the count says.
+    {"endsearly", "S1130020AB\n", 0, 48, 32, 0xAB, 0},
+    {"oddlength", "S1130020ABC", 0, 48, 32, 0xAB, 0},
+    {"noaddress", "S11300", 7, 7, 0, 0, 0},
+    {"nocount", "S1", 7, 7, 0, 0, 0},
+    {"badcount", "S1G30000FFFF\n", 7, 7, 0, 0, 0},
+    // Counts too small for the address and checksum carry no data.
+    {"s1count00", "S1000040FFFF\n", 7, 7, 0x40, 0, 0},
+    {"s1count02", "S1020040FFFF\n", 7, 7, 0x40, 0, 0},
+    {"s2count03", "S203000040FFFF\n", 7, 7, 0x40, 0, 0},
+    {"s3count04", "S30400000040FFFF\n", 7, 7, 0x40, 0, 0},
+    // Count 03 is the address and checksum alone: no bytes, maxused to the address.
+    {"s1count03", "S1030040FF\n", 7, 64, 0x40, 0, 0},
+    {"s1countff", "S1FF0000AABB\n", 0, 252, 0, 0xAA, 0xBB},
+};
+
+class srecords : public readers, public testing::WithParamInterface<Sreccase> {};
+
+TEST_P(srecords, storesbyaddress)
+{
+    const Sreccase &c = GetParam();
+    maxused = c.before;
+    EXPECT_EQ(srecbin(c.line), c.result);
+    EXPECT_EQ(at(c.address), c.first);
+    EXPECT_EQ(at(c.address + 1), c.second);
+    EXPECT_EQ(overflow, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(srecbin, srecords, testing::ValuesIn(sreccases),
+                         [](const testing::TestParamInfo<Sreccase> &i) { return i.param.name; });
+
+TEST_F(readers, srecordoverwritesanearlierone)
+{
+    maxused = srecbin("S1130000111111111111111111111111111111110000\n");
+    EXPECT_EQ(srecbin("S1050004AABBFF\n"), 16);
+    EXPECT_EQ(at(3), 0x11u);
+    EXPECT_EQ(at(4), 0xAAu);
+    EXPECT_EQ(at(5), 0xBBu);
+    EXPECT_EQ(at(6), 0x11u);
+}
+
+TEST_F(readers, srecordmissingbyteskeepwhatthebufferheld)
+{
+    maxused = srecbin("S1130000111111111111111111111111111111110000\n");
+    EXPECT_EQ(srecbin("S1130000AB\n"), 16);
+    EXPECT_EQ(at(0), 0xABu);
+    EXPECT_EQ(at(1), 0x11u);
+    EXPECT_EQ(at(15), 0x11u);
+}
+
+struct Beyondcase {
+    const char *name;
+    const char *line;
+    unsigned lastbyte;  // expected at address 2047
+};
+
+// Data at 2048 and above is dropped; the bytes below it are stored.
+const Beyondcase beyondcases[] = {
+    {"s1straddling", "S11307F8A0A1A2A3A4A5A6A7A8A9AAABACADAEAF00\n", 0xA7},
+    {"s1at2048", "S1130800A0A1A2A3A4A5A6A7A8A9AAABACADAEAF00\n", 0},
+    {"s1lastaddress", "S113FFF0A0A1A2A3A4A5A6A7A8A9AAABACADAEAF00\n", 0},
+    {"s3nearthetop", "S315FFFFFFF8A0A1A2A3A4A5A6A7A8A9AAABACADAEAF00\n", 0},
+    {"s3countff", "S3FFFFFFFFFFA0\n", 0},
+    {"s2countff", "S2FFFFFFFFA0\n", 0},
+};
+
+class beyond : public readers, public testing::WithParamInterface<Beyondcase> {};
+
+TEST_P(beyond, dataabovethebufferisflagged)
+{
+    const Beyondcase &c = GetParam();
+    EXPECT_EQ(srecbin(c.line), IMAGESIZE);
+    EXPECT_EQ(overflow, 1);
+    EXPECT_EQ(at(IMAGESIZE - 1), c.lastbyte);
+    EXPECT_EQ(at(0), 0u) << "an address must not wrap into the buffer";
+}
+
+INSTANTIATE_TEST_SUITE_P(srecbin, beyond, testing::ValuesIn(beyondcases),
+                         [](const testing::TestParamInfo<Beyondcase> &i) { return i.param.name; });
+
+struct Binarycase {
+    const char *name;
+    size_t size;
+    int result;
+    int overflowed;
+};
+
+const Binarycase binarycases[] = {
+    {"empty", 0, READBAD, 0},
+    {"fifteen", 15, READBAD, 0},
+    {"sixteen", 16, 16, 0},
+    {"fivehundred", 500, 500, 0},
+    {"full", 2048, 2048, 0},
+    {"onebytemore", 2049, 2048, 1},
+    {"threethousand", 3000, 2048, 1},
+};
+
+class binary : public readers, public testing::WithParamInterface<Binarycase> {};
+
+TEST_P(binary, readsbytesunchanged)
+{
+    const Binarycase &c = GetParam();
+    std::string data;
+    for (size_t i = 0; i < c.size; i++)
+        data += static_cast<char>(i % 251);
+    // Line ends and the end-of-file byte in the middle of the image.
+    if (c.size >= 16)
+        data.replace(4, 3, "\r\n\x1a");
+    FILE *in = streamof(data);
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(rawbin(in), c.result);
+    fclose(in);
+    EXPECT_EQ(overflow, c.overflowed);
+    if (c.result == READBAD)
+        return;
+    for (size_t i = 0; i < static_cast<size_t>(c.result); i++)
+        ASSERT_EQ(at(static_cast<unsigned>(i)), static_cast<unsigned char>(data[i])) << "byte " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(rawbin, binary, testing::ValuesIn(binarycases),
+                         [](const testing::TestParamInfo<Binarycase> &i) { return i.param.name; });
+
+struct Linecase {
+    const char *name;
+    size_t length;      // characters before the newline
+    size_t pieces[3];   // lengths of the pieces read, without the newline
+};
+
+const Linecase linecases[] = {
+    {"short", 47, {47, 0, 0}},
+    {"exactlymax", 255, {255, 0, 0}},
+    {"onemore", 256, {255, 1, 0}},
+    {"twomax", 510, {255, 255, 0}},
+    {"twomaxandone", 511, {255, 255, 1}},
+};
+
+class lines : public testing::TestWithParam<Linecase> {};
+
+TEST_P(lines, longlinescomeinpiecesof255)
+{
+    const Linecase &c = GetParam();
+    FILE *in = streamof(std::string(c.length, 'A') + "\nB\n");
+    ASSERT_NE(in, nullptr);
+    char inbuf[INBUFSIZE];
+    for (size_t p : c.pieces) {
+        if (p == 0)
+            break;
+        ASSERT_EQ(readline(inbuf, in), 1);
+        std::string got = inbuf;
+        if (!got.empty() && got.back() == '\n')
+            got.pop_back();
+        EXPECT_EQ(got, std::string(p, 'A'));
+    }
+    ASSERT_EQ(readline(inbuf, in), 1);
+    EXPECT_STREQ(inbuf, "B\n") << "the next line follows the last piece";
+    EXPECT_EQ(readline(inbuf, in), 0);
+    fclose(in);
+}
+
+INSTANTIATE_TEST_SUITE_P(readline, lines, testing::ValuesIn(linecases),
+                         [](const testing::TestParamInfo<Linecase> &i) { return i.param.name; });
+
+TEST_F(readers, hexlinesplitat255givestworecords)
+{
+    std::string first = hexline(0x10);
+    first.pop_back();
+    std::string line = first + std::string(255 - first.size(), ' ') + hexline(0x20);
+    FILE *in = streamof(line);
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(readimage(in, 2, "standard input"), EXITOK);
+    fclose(in);
+    EXPECT_EQ(maxused, 32);
+    EXPECT_EQ(at(0), 0x10u);
+    EXPECT_EQ(at(16), 0x20u);
+}
+
+struct Imagecase {
+    const char *name;
+    int infmt;
+    const char *data;
+    int status;
+    int maxused;
+};
+
+const Imagecase imagecases[] = {
+    {"hexempty", 2, "", EXITOK, 0},
+    {"hextwo", 2, "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n"
+                  "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00", EXITOK, 32},
+    {"hexemptylast", 2, "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n\n", EXITBAD, 16},
+    {"srecgaps", 3, "S00D000076656C6C6F727967656EAB\n"
+                    "S1130020FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFDC\n"
+                    "S1130000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFC\n"
+                    "S5030002FA\nS9030000FC\n", EXITOK, 48},
+    {"srecbadline", 3, "S1130000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFC\n:10000000\n", EXITBAD, 16},
+    {"binaryshort", 1, "0123456789", EXITBAD, 0},
+};
+
+class images : public readers, public testing::WithParamInterface<Imagecase> {};
+
+TEST_P(images, readthewholeinput)
+{
+    const Imagecase &c = GetParam();
+    FILE *in = streamof(c.data);
+    ASSERT_NE(in, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(readimage(in, c.infmt, "standard input"), c.status);
+    testing::internal::GetCapturedStderr();
+    fclose(in);
+    EXPECT_EQ(maxused, c.maxused);
+}
+
+INSTANTIATE_TEST_SUITE_P(readimage, images, testing::ValuesIn(imagecases),
+                         [](const testing::TestParamInfo<Imagecase> &i) { return i.param.name; });
+
+TEST_F(readers, readerrorisreportedwiththename)
+{
+    // A directory opens for reading, but reading it fails.
+    FILE *in = fopen(".", "rb");
+    ASSERT_NE(in, nullptr);
+    testing::internal::CaptureStderr();
+    int status = readimage(in, 2, "somedir");
+    std::string err = testing::internal::GetCapturedStderr();
+    fclose(in);
+    EXPECT_EQ(status, EISDIR);
+    EXPECT_EQ(err, std::string("somedir: ") + strerror(EISDIR) + "\n");
+}
+
+// Runs the built decoder with standard output on path and standard input
+// from data; returns its exit status and sets err to its standard error.
+int rundecoder(const char *path, const std::string &data, const char *arg, std::string *err)
+{
+    FILE *in = streamof(data);
+    FILE *errf = tmpfile();
+    if (in == nullptr || errf == nullptr)
+        return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        int out = open(path, O_WRONLY);
+        dup2(fileno(in), 0);
+        dup2(out, 1);
+        dup2(fileno(errf), 2);
+        execl(VELLORYDECODE_PATH, "vellorydecode", arg, static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    rewind(errf);
+    char buf[512];
+    size_t n = fread(buf, 1, sizeof buf, errf);
+    err->assign(buf, n);
+    fclose(in);
+    fclose(errf);
+    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+}
+
+TEST(program, failedwritetostandardoutputisreported)
+{
+    if (access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "no /dev/full";
+    const std::string full = std::string("standard output: ") + strerror(ENOSPC) + "\n";
+    std::string err;
+    EXPECT_EQ(rundecoder("/dev/full", "", "-H", &err), ENOSPC);
+    EXPECT_EQ(err, full);
+
+    // Many blocks: the buffer fills and fails before the end of the run.
+    std::string image;
+    for (int i = 0; i < MAXRECORDS; i++)
+        image += "00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00\n";
+    EXPECT_EQ(rundecoder("/dev/full", image, "-H", &err), ENOSPC);
+    EXPECT_EQ(err, full);
+
+    // A bad input keeps its own status; the lost header lines are still told.
+    EXPECT_EQ(rundecoder("/dev/full", "junk\n", "-H", &err), EXITBAD);
+    EXPECT_EQ(err, "invalid hex input line format\n" + full);
+
+    // Nothing written, nothing lost.
+    EXPECT_EQ(rundecoder("/dev/full", "", "-v", &err), EXITOK);
+    EXPECT_EQ(err, "vellorydecode v1.20rel\n");
+
+    EXPECT_EQ(rundecoder("/dev/null", image, "-H", &err), EXITOK);
+    EXPECT_EQ(err, "");
+}
+
+} // namespace
