@@ -74,6 +74,14 @@ enum exitstatus {
 
 // The encoder: one mode definition in, its 16-byte mode record out.
 void calcbits(Modestruct *gmodedef, unsigned char plugbuf[16]);
+// Its parts. Frequencies are whole hertz; tones hertz in single precision.
+void selvbits(unsigned txfreq, unsigned rxfreq, unsigned *txvbits, unsigned *rxvbits);
+unsigned selrefreq(unsigned refreq, unsigned txfreq);     // refreq must not be 0
+unsigned encoderefreq(unsigned refreq);
+unsigned short txplookup(float ipl);
+unsigned short rxplookup(float ipl);
+unsigned dplookup(int ipl);
+unsigned totlookup(int secs);
 
 // The image writers. outfmt: 1 binary, 2 hex lines, 3 S-records.
 void writeplug(int outfmt, FILE *outfile);

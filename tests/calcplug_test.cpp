@@ -1,0 +1,600 @@
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "vellorygen.h"
+
+namespace {
+
+using testing::internal::CaptureStderr;
+using testing::internal::GetCapturedStderr;
+
+std::string hexbytes(const unsigned char *p, int n)
+{
+    std::string s;
+    char b[4];
+    for (int i = 0; i < n; i++) {
+        std::snprintf(b, sizeof b, i == 0 ? "%02X" : " %02X", p[i]);
+        s += b;
+    }
+    return s;
+}
+
+Modestruct mode(double txfreq, double rxfreq)
+{
+    Modestruct m;
+    initmode(&m);
+    m.defined = 1;
+    m.txfreq = txfreq;
+    m.rxfreq = rxfreq;
+    return m;
+}
+
+struct Encoded {
+    unsigned char rec[16];
+    std::string err;
+    std::string bytes(int first, int n) const { return hexbytes(rec + first, n); }
+};
+
+Encoded encode(Modestruct &m)
+{
+    Encoded e;
+    // Garbage first: calcbits must set every byte itself.
+    std::memset(e.rec, 0x5A, sizeof e.rec);
+    CaptureStderr();
+    calcbits(&m, e.rec);
+    e.err = GetCapturedStderr();
+    return e;
+}
+
+using Tweak = void (*)(Modestruct &);
+
+TEST(calcbits, wholerecords)
+{
+    struct {
+        Tweak tweak;
+        const char *record;
+    } cases[] = {
+        {[](Modestruct &) {}, "FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25"},
+        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 100.0; },
+         "FF FF FF FF F1 B8 FF DF FF BF FF E1 23 63 4C 25"},
+        {[](Modestruct &m) {
+             m.scanlistsize = 2;
+             m.npscanlist[0] = 1;
+             m.npscanlist[1] = 32;
+             m.rxdplflag = 1;
+             m.rxdpl = 023;
+             m.timeout = 465;
+             m.txpower = 0;
+         },
+         "7F FF FF FE FF DF 1B F9 03 BF FF E1 23 63 4C 25"},
+    };
+    for (auto &c : cases) {
+        initglobals();
+        Modestruct m = mode(146.52, 146.52);
+        c.tweak(m);
+        Encoded e = encode(m);
+        EXPECT_EQ(e.bytes(0, 16), c.record);
+        EXPECT_EQ(e.err, "");
+    }
+}
+
+// Bytes 8-15 and the warnings of the synthesizer encoding, each case from
+// the start-up state.
+TEST(calcbits, synthesizer)
+{
+    struct {
+        double txfreq;
+        double rxfreq;
+        Tweak tweak;
+        const char *bytes;
+        const char *err;
+    } cases[] = {
+        {146.52, 146.52, nullptr, "FF BF FF E1 23 63 4C 25", ""},
+        {42.0, 42.0, nullptr, "FC BF FF 7A 53 0C 03 CA", ""},
+        {462.5625, 467.5625, nullptr, "FC BF FF 62 55 84 EC 4B", ""},
+        {806.0125, 851.0125, nullptr, "FC BF FF 31 54 2E C1 A9", ""},
+        {0.0, 0.0, nullptr, "FC BF FF F2 62 0C 31 60", ""},
+        {42.0, 146.52, nullptr, "FC BF FF 72 52 00 02 C9", ""},
+        {146.52, 42.0, [](Modestruct &m) { m.rxextender = 0; }, "FF BF FF E3 25 63 42 29", ""},
+        // Above the bands both directions take the 800 band's rules; on
+        // receive that is its offset and the halving.
+        {1000.0, 1000.0, nullptr, "FC BF FF 31 65 5C 9D 1D", ""},
+        {851.0125, 950.0, nullptr, "FC BF FF B2 55 6A C5 D2", ""},
+        // The product is rounded down, not to nearest.
+        {146.5200006, 146.52, nullptr, "FF BF FF E1 23 63 4C 25", ""},
+        {146.52, 146.52, [](Modestruct &m) { m.refreq = 6250; }, "FF BF FF E1 23 63 4C 25",
+         "using ref. frequency of 5000 for 146520000\n"},
+        {146.5125, 146.5125, nullptr, "FC BF FF E3 12 E0 C2 19",
+         "using ref. frequency of 6250 for 146512500\n"},
+        {146.5125, 146.5125, [](Modestruct &m) { m.refreq = 4166; }, "FE BF FF F1 23 D7 86 41",
+         "no valid ref. frequencies for 146512500\n"},
+        {146.5, 146.5, [](Modestruct &) { greffreq = 12500; }, "FD BF FF F2 F0 F8 B7 F3", ""},
+        {146.52, 146.52, [](Modestruct &) { greffreq = 4166; }, "FF BF FF E1 23 63 4C 25",
+         "using ref. frequency of 5000 for 146520000\n"},
+        // The mode's own reference frequency wins over the global one.
+        {146.5, 146.5, [](Modestruct &m) { greffreq = 12500; m.refreq = 5000; },
+         "FF BF FF F2 23 64 84 13", ""},
+        // A reference frequency that is not positive falls back to the
+        // band default before any division.
+        {146.52, 146.52, [](Modestruct &) { greffreq = 0; }, "FF BF FF E1 23 63 4C 25",
+         "ref. frequency of 0 is not positive, using 5000\n"},
+        {42.0, 42.0, [](Modestruct &) { greffreq = -6250; }, "FC BF FF 7A 53 0C 03 CA",
+         "ref. frequency of -6250 is not positive, using 6250\n"},
+        {146.52, 146.52, [](Modestruct &m) { greffreq = 4166; m.refreq = 0; },
+         "FF BF FF E1 23 63 4C 25", "ref. frequency of 0 is not positive, using 5000\n"},
+        // Hertz values beyond 32 bits are taken modulo 2^32, and shown in
+        // hertz even above 2147483647.
+        {99999999999999999999.0, 0.0, nullptr, "FC BF FF F2 62 0C 31 60", ""},
+        {5000.0, 146.52, nullptr, "FC BF FF 32 42 40 12 A9", "no valid ref. frequencies for 705032704\n"},
+        {1e13, 146.52, nullptr, "FC BF FF 22 E2 F0 D2 49", "no valid ref. frequencies for 2313682944\n"},
+        {-1.0, 146.52, nullptr, "FC BF FF 32 B2 D0 E2 29", "no valid ref. frequencies for 4293967296\n"},
+        {3000.0, 146.52, [](Modestruct &m) { m.refreq = 4166; }, "FF BF FF 21 83 83 5C 25",
+         "using ref. frequency of 5000 for 3000000000\n"},
+        {4294.973546, 0.0, nullptr, "FC BF FF F2 62 0C 71 50", ""},
+        {std::nan(""), HUGE_VAL, nullptr, "FC BF FF F2 62 0C 31 60", ""},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "tx " << c.txfreq << " rx " << c.rxfreq << " " << c.bytes);
+        initglobals();
+        Modestruct m = mode(c.txfreq, c.rxfreq);
+        if (c.tweak)
+            c.tweak(m);
+        Encoded e = encode(m);
+        EXPECT_EQ(e.bytes(0, 8), "FF FF FF FF FF DF FF DF");
+        EXPECT_EQ(e.bytes(8, 8), c.bytes);
+        EXPECT_EQ(e.err, c.err);
+    }
+}
+
+TEST(calcbits, firstmodefixesthesplits)
+{
+    struct {
+        double firsttx;
+        double firstrx;
+        double txsplit;
+        double rxsplit;
+        const char *laterbytes;     // 146.52 / 146.52 and 170.0 / 155.0, bytes 11-15
+        const char *laterbytes2;
+    } cases[] = {
+        {146.52, 146.52, 161.8, 150.0, "E1 23 63 4C 25", "5B 13 E6 F8 83"},
+        {462.5625, 467.5625, 459.5, 459.5, "E1 23 63 4C 25", "D3 13 E6 F8 83"},
+        {0.0, 0.0, 47.1, 47.1, "69 23 63 4C 25", "5B 13 E6 F8 83"},
+        {851.0125, 146.52, 825.0, 150.0, "E1 23 63 4C 25", "DB 13 E6 F8 83"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.firsttx);
+        initglobals();
+        Modestruct first = mode(c.firsttx, c.firstrx);
+        encode(first);
+        EXPECT_EQ(gtxvcosplit, c.txsplit);
+        EXPECT_EQ(grxvcosplit, c.rxsplit);
+        Modestruct later = mode(146.52, 146.52);
+        EXPECT_EQ(encode(later).bytes(11, 5), c.laterbytes);
+        Modestruct later2 = mode(170.0, 155.0);
+        EXPECT_EQ(encode(later2).bytes(11, 5), c.laterbytes2);
+        EXPECT_EQ(gtxvcosplit, c.txsplit);
+        EXPECT_EQ(grxvcosplit, c.rxsplit);
+    }
+}
+
+TEST(calcbits, scanlist)
+{
+    struct {
+        int size;
+        int list[4];
+        const char *bytes;
+    } cases[] = {
+        {0, {}, "FF FF FF FF"},
+        {1, {1}, "7F FF FF FF"},
+        {1, {32}, "FF FF FF FE"},
+        {2, {8, 9}, "FE 7F FF FF"},
+        {1, {0}, "FF FF FF FE"},
+        {1, {33}, "7F FF FF FF"},
+        {3, {5, 5, 5}, "F7 FF FF FF"},
+        {2, {-1, 64}, "FF FF FF FC"},
+        {-4, {1, 2, 3, 4}, "FF FF FF FF"},
+        {1, {17}, "FF FF 7F FF"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        initglobals();
+        Modestruct m = mode(146.52, 146.52);
+        m.scanlistsize = c.size;
+        for (int i = 0; i < 4; i++)
+            m.npscanlist[i] = c.list[i];
+        EXPECT_EQ(encode(m).bytes(0, 4), c.bytes);
+    }
+}
+
+// A list size beyond the 256 entries of the list must not read the fields
+// behind it (here the transmit DPL code 005 would clear the bit of mode 5).
+TEST(calcbits, scanlistsizebeyondthelist)
+{
+    initglobals();
+    Modestruct m = mode(146.52, 146.52);
+    for (int &e : m.npscanlist)
+        e = 1;
+    m.scanlistsize = 300;
+    m.txdplflag = 1;
+    m.txdpl = 5;
+    EXPECT_EQ(encode(m).bytes(0, 4), "7F FF FF FF");
+}
+
+TEST(calcbits, codedsquelch)
+{
+    struct {
+        Tweak tweak;
+        const char *bytes;      // bytes 4-7
+        const char *err;
+        int txdplflag, txplflag, rxdplflag, rxplflag;   // after the call
+    } cases[] = {
+        {[](Modestruct &m) { m.txmpl = 1; m.rxmpl = 1; }, "FF DF FF DF", "", 0, 0, 0, 0},
+        {[](Modestruct &m) { m.txdplflag = 1; m.txdpl = 023; }, "1B F9 FF DF", "", 1, 0, 0, 0},
+        {[](Modestruct &m) { m.txdplflag = 1; m.txdpl = 023; m.txdplinv = 1; }, "9B F9 FF DF", "", 1, 0, 0, 0},
+        {[](Modestruct &m) { m.txdplflag = 1; m.txdpl = 023; m.txmpl = 1; }, "1B 79 FF DF", "", 1, 0, 0, 0},
+        {[](Modestruct &m) { m.rxdplflag = 1; m.rxdpl = 023; }, "FF DF 1B F9", "", 0, 0, 1, 0},
+        {[](Modestruct &m) { m.rxdplflag = 1; m.rxdpl = 023; m.rxdplinv = 1; m.rxmpl = 1; },
+         "FF DF 9B 79", "", 0, 0, 1, 0},
+        {[](Modestruct &m) { m.txdplflag = 1; m.txdpl = 0754; }, "64 E0 FF DF", "", 1, 0, 0, 0},
+        // Not in the table: extra bits 7, digits as they are.
+        {[](Modestruct &m) { m.txdplflag = 1; m.txdpl = 0777; }, "00 E7 FF DF", "", 1, 0, 0, 0},
+        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 100.0; }, "F1 B8 FF DF", "", 0, 1, 0, 0},
+        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 100.0; m.txmpl = 1; }, "F1 38 FF DF", "", 0, 1, 0, 0},
+        {[](Modestruct &m) { m.rxplflag = 1; m.rxpl = 100.0; }, "FF DF 1B A8", "", 0, 0, 0, 1},
+        {[](Modestruct &m) { m.rxplflag = 1; m.rxpl = 100.0; m.rxmpl = 1; }, "FF DF 1B 28", "", 0, 0, 0, 1},
+        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 500.0; }, "B9 BC FF DF",
+         "non-standard tx pl 500.0 will be programmed anyway\n", 0, 1, 0, 0},
+        {[](Modestruct &m) { m.rxplflag = 1; m.rxpl = 300.0; }, "FF DF 48 83",
+         "rx pl code 300.000000 is out of range, using 254.1\n", 0, 0, 0, 1},
+        // A tone beyond single precision narrows to infinity.
+        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 1e300; }, "12 AE FF DF",
+         "tx pl code inf is out of range, using 254.1\n", 0, 1, 0, 0},
+        // A DPL code of 0 or a tone of 0.0 is no squelch, and the flag is
+        // cleared in the mode definition.
+        {[](Modestruct &m) { m.txdplflag = 1; }, "FF DF FF DF", "", 0, 0, 0, 0},
+        {[](Modestruct &m) { m.txdplflag = 1; m.txplflag = 1; m.txpl = 100.0; }, "F1 B8 FF DF", "", 0, 1, 0, 0},
+        {[](Modestruct &m) { m.txplflag = 1; m.rxplflag = 1; m.rxdplflag = 1; }, "FF DF FF DF", "", 0, 0, 0, 0},
+        {[](Modestruct &m) { m.rxdplflag = 1; m.rxplflag = 1; m.rxpl = 100.0; }, "FF DF 1B A8", "", 0, 0, 0, 1},
+        // DPL wins over PL.
+        {[](Modestruct &m) { m.txdplflag = 1; m.txdpl = 023; m.txplflag = 1; m.txpl = 100.0; },
+         "1B F9 FF DF", "", 1, 1, 0, 0},
+        {[](Modestruct &m) { m.rxdplflag = 1; m.rxdpl = 023; m.rxplflag = 1; m.rxpl = 100.0; },
+         "FF DF 1B F9", "", 0, 0, 1, 1},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        initglobals();
+        Modestruct m = mode(146.52, 146.52);
+        c.tweak(m);
+        Encoded e = encode(m);
+        EXPECT_EQ(e.bytes(4, 4), c.bytes);
+        EXPECT_EQ(e.err, c.err);
+        EXPECT_EQ(m.txdplflag, c.txdplflag);
+        EXPECT_EQ(m.txplflag, c.txplflag);
+        EXPECT_EQ(m.rxdplflag, c.rxdplflag);
+        EXPECT_EQ(m.rxplflag, c.rxplflag);
+    }
+}
+
+// Bytes 8-10 from the plain fields.
+TEST(calcbits, modefields)
+{
+    struct {
+        Tweak tweak;
+        const char *bytes;
+        const char *err;
+    } cases[] = {
+        {[](Modestruct &) {}, "FF BF FF", ""},
+        {[](Modestruct &m) { m.timeout = 15; m.txpower = 0; }, "F3 BF FF", ""},
+        {[](Modestruct &m) { m.timeout = 465; }, "07 BF FF", ""},
+        {[](Modestruct &m) { m.timeout = 480; }, "F7 BF FF", "tot of 480 seconds is too large, using 15 seconds\n"},
+        {[](Modestruct &m) { m.scantype = 0; m.tbscan = 1; m.p2scanmode = 1; }, "FF 00 FF", ""},
+        {[](Modestruct &m) { m.scantype = 3; m.p2scanmode = 0; }, "FF FF FF", ""},
+        {[](Modestruct &m) { m.scantype = 1; m.p2scanmode = 33; }, "FF 60 FF", ""},
+        {[](Modestruct &m) { m.npscansource = 0; m.squelchtype = 0; m.p1scanmode = 1; }, "FF BF 00", ""},
+        {[](Modestruct &m) { m.squelchtype = 1; m.p1scanmode = 0; }, "FF BF BF", ""},
+        {[](Modestruct &m) { m.p1scanmode = 5; m.p2scanmode = 10; }, "FF A9 E4", ""},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        initglobals();
+        Modestruct m = mode(146.52, 146.52);
+        c.tweak(m);
+        Encoded e = encode(m);
+        EXPECT_EQ(e.bytes(8, 3), c.bytes);
+        EXPECT_EQ(e.err, c.err);
+    }
+}
+
+TEST(calcbits, warningorder)
+{
+    initglobals();
+    Modestruct m = mode(146.5125, 146.5125);
+    m.txplflag = 1;
+    m.txpl = 123.4;
+    m.rxplflag = 1;
+    m.rxpl = 300.0;
+    m.timeout = 480;
+    EXPECT_EQ(encode(m).err,
+              "using ref. frequency of 6250 for 146512500\n"
+              "non-standard tx pl 123.4 will be programmed anyway\n"
+              "rx pl code 300.000000 is out of range, using 254.1\n"
+              "tot of 480 seconds is too large, using 15 seconds\n");
+}
+
+TEST(selvbits, bandsandsplits)
+{
+    struct {
+        unsigned tx;
+        unsigned rx;
+        double txsplit;     // -1.0: not set
+        double rxsplit;
+        unsigned txvbits;
+        unsigned rxvbits;
+    } cases[] = {
+        {146520000, 146520000, -1.0, -1.0, 3, 0},
+        {146520000, 150000000, -1.0, -1.0, 3, 2},
+        {146520000, 149999999, -1.0, -1.0, 3, 0},
+        {161799999, 146520000, -1.0, -1.0, 3, 0},
+        {161800000, 146520000, -1.0, -1.0, 1, 0},
+        // 155.1 MHz is 155099999 Hz in extended precision.
+        {155099998, 146520000, 155.1, -1.0, 3, 0},
+        {155099999, 146520000, 155.1, -1.0, 1, 0},
+        {146520000, 155099999, -1.0, 155.1, 3, 2},
+        {161799999, 146520000, 161.8, -1.0, 3, 0},
+        {161800000, 146520000, 161.8, -1.0, 1, 0},
+        {300000000, 300000000, -1.0, -1.0, 2, 3},
+        {459499999, 459500000, -1.0, -1.0, 3, 0},
+        {450000000, 450000000, -1.0, -1.0, 3, 2},
+        {462562500, 467562500, -1.0, -1.0, 1, 0},
+        {825000000, 851012500, -1.0, -1.0, 0, 0},
+        {825000001, 851012500, -1.0, -1.0, 2, 0},
+        {806012500, 42000000, -1.0, -1.0, 0, 0},
+        {1000000000, 42000000, -1.0, -1.0, 0, 2},
+        {1000000000, 1000000000, -1.0, -1.0, 0, 0},
+        {42000000, 42000000, -1.0, -1.0, 1, 2},
+        {60000000, 60000000, -1.0, -1.0, 0, 3},
+        {40199999, 38099999, -1.0, -1.0, 3, 0},
+        {40200000, 38100000, -1.0, -1.0, 1, 2},
+        {50000000, 47100000, -1.0, -1.0, 2, 1},
+        {59000000, 56900000, -1.0, -1.0, 0, 3},
+        {42000000, 146520000, -1.0, -1.0, 1, 0},
+        {0, 0, -1.0, -1.0, 3, 0},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tx << " " << c.rx);
+        initglobals();
+        gtxvcosplit = c.txsplit;
+        grxvcosplit = c.rxsplit;
+        unsigned txvbits = 99;
+        unsigned rxvbits = 99;
+        selvbits(c.tx, c.rx, &txvbits, &rxvbits);
+        EXPECT_EQ(txvbits, c.txvbits);
+        EXPECT_EQ(rxvbits, c.rxvbits);
+    }
+}
+
+TEST(selvbits, lowbandsplitsareread)
+{
+    initglobals();
+    glbvco1splittx = 45000000.0;
+    glbvco2splitrx = 40000000.0;
+    unsigned txvbits;
+    unsigned rxvbits;
+    selvbits(42000000, 42000000, &txvbits, &rxvbits);
+    EXPECT_EQ(txvbits, 3u);
+    EXPECT_EQ(rxvbits, 1u);
+}
+
+TEST(selvbits, defaultsstoredatfirstuse)
+{
+    struct {
+        unsigned tx;
+        unsigned rx;
+        double txsplit;
+        double rxsplit;
+    } cases[] = {
+        {42000000, 42000000, 47.1, 47.1},
+        {146520000, 146520000, 161.8, 150.0},
+        {300000000, 146520000, 459.5, 150.0},
+        {462562500, 300000000, 459.5, 459.5},
+        {806012500, 851012500, 825.0, 825.0},
+        {1000000000, 1000000000, 825.0, 825.0},
+        {146520000, 42000000, 161.8, 47.1},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.tx);
+        initglobals();
+        unsigned txvbits;
+        unsigned rxvbits;
+        selvbits(c.tx, c.rx, &txvbits, &rxvbits);
+        EXPECT_EQ(gtxvcosplit, c.txsplit);
+        EXPECT_EQ(grxvcosplit, c.rxsplit);
+    }
+    // A split set in the description file stays.
+    initglobals();
+    gtxvcosplit = 155.0;
+    unsigned txvbits;
+    unsigned rxvbits;
+    selvbits(146520000, 146520000, &txvbits, &rxvbits);
+    EXPECT_EQ(gtxvcosplit, 155.0);
+    EXPECT_EQ(grxvcosplit, 150.0);
+}
+
+TEST(selrefreq, choiceandwarnings)
+{
+    struct {
+        unsigned refreq;
+        unsigned tx;
+        unsigned result;
+        const char *err;
+    } cases[] = {
+        {5000, 146520000, 5000, ""},
+        {6250, 146520000, 5000, "using ref. frequency of 5000 for 146520000\n"},
+        {5000, 146512500, 6250, "using ref. frequency of 6250 for 146512500\n"},
+        {4166, 146512500, 4166, "no valid ref. frequencies for 146512500\n"},
+        {12500, 146500000, 12500, ""},
+        // From 550000000 Hz on, half the frequency must be a multiple.
+        {128, 550000000, 5000, "using ref. frequency of 5000 for 550000000\n"},
+        {128, 549999872, 128, ""},
+        {5000, 550005000, 5000, "no valid ref. frequencies for 550005000\n"},
+        {5000, 549995000, 5000, ""},
+        {4166, 3000000000u, 5000, "using ref. frequency of 5000 for 3000000000\n"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.refreq << " " << c.tx);
+        CaptureStderr();
+        EXPECT_EQ(selrefreq(c.refreq, c.tx), c.result);
+        EXPECT_EQ(GetCapturedStderr(), c.err);
+    }
+}
+
+TEST(encoderefreq, codes)
+{
+    struct {
+        unsigned refreq;
+        unsigned code;
+    } cases[] = {{6250, 0}, {4166, 2}, {5000, 3}, {12500, 1}, {4167, 1}, {0, 1}};
+    for (auto &c : cases)
+        EXPECT_EQ(encoderefreq(c.refreq), c.code) << c.refreq;
+}
+
+// answer >> 8 is the first byte of the pair, answer & 0x3F the low bits of
+// the second.
+TEST(pllookup, standardtones)
+{
+    struct {
+        float tone;
+        unsigned tx;
+        unsigned rx;
+    } cases[] = {
+        {67.0f, 0x45BB, 0xFDEF},
+        {100.0f, 0xF1B8, 0x1BE8},
+        {136.5f, 0x5EB6, 0x62DF},
+        {203.5f, 0xA4B1, 0x5FCF},
+        {254.1f, 0x12AE, 0x48C3},
+    };
+    for (auto &c : cases) {
+        CaptureStderr();
+        EXPECT_EQ(txplookup(c.tone), c.tx) << c.tone;
+        EXPECT_EQ(rxplookup(c.tone), c.rx) << c.tone;
+        EXPECT_EQ(GetCapturedStderr(), "");
+    }
+}
+
+TEST(pllookup, everystandardtoneisknown)
+{
+    const float tones[] = {
+        67.0f,  69.3f,  71.9f,  74.4f,  77.0f,  79.7f,  82.5f,  85.4f,  88.5f,  91.5f,  94.8f,
+        97.4f,  100.0f, 103.5f, 107.2f, 110.9f, 114.8f, 118.8f, 123.0f, 127.3f, 131.8f, 136.5f,
+        141.3f, 146.2f, 151.4f, 156.7f, 162.2f, 167.9f, 173.8f, 179.9f, 186.2f, 192.8f, 203.5f,
+        206.5f, 210.7f, 218.1f, 225.7f, 229.1f, 233.6f, 241.8f, 250.3f, 254.1f,
+    };
+    CaptureStderr();
+    for (float t : tones) {
+        txplookup(t);
+        rxplookup(t);
+    }
+    EXPECT_EQ(GetCapturedStderr(), "");
+}
+
+TEST(pllookup, limitsandnonstandardtones)
+{
+    struct {
+        float tone;
+        bool tx;
+        unsigned answer;
+        const char *err;
+    } cases[] = {
+        {0.0f, true, 0xFFDF, ""},
+        {0.0f, false, 0xFFDF, ""},
+        {18.1f, true, 0xB9BE, "non-standard tx pl  18.1 will be programmed anyway\n"},
+        {907.1f, true, 0x00A0, "non-standard tx pl 907.1 will be programmed anyway\n"},
+        {18.0f, true, 0x12AE, "tx pl code 18.000000 is out of range, using 254.1\n"},
+        {907.2f, true, 0x12AE, "tx pl code 907.200012 is out of range, using 254.1\n"},
+        {10.0f, true, 0x12AE, "tx pl code 10.000000 is out of range, using 254.1\n"},
+        {-100.0f, true, 0x12AE, "tx pl code -100.000000 is out of range, using 254.1\n"},
+        {std::nanf(""), true, 0x12AE, "tx pl code nan is out of range, using 254.1\n"},
+        {61.2f, false, 0x60F1, "non-standard rx pl  61.2 will be programmed anyway\n"},
+        {267.8f, false, 0x02C0, "non-standard rx pl 267.8 will be programmed anyway\n"},
+        {61.1f, false, 0x4883, "rx pl code 61.099998 is out of range, using 254.1\n"},
+        {300.0f, false, 0x4883, "rx pl code 300.000000 is out of range, using 254.1\n"},
+        {std::nanf(""), false, 0x4883, "rx pl code nan is out of range, using 254.1\n"},
+        // freqbits 2228 and 7548.
+        {123.4f, true, 0x4BB7, "non-standard tx pl 123.4 will be programmed anyway\n"},
+        {123.4f, false, 0x83E2, "non-standard rx pl 123.4 will be programmed anyway\n"},
+        // freqbits 9030: bit 13 of the complement clear, bit 5 still set.
+        {500.0f, true, 0xB9BC, "non-standard tx pl 500.0 will be programmed anyway\n"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.err);
+        CaptureStderr();
+        EXPECT_EQ(c.tx ? txplookup(c.tone) : rxplookup(c.tone), c.answer);
+        EXPECT_EQ(GetCapturedStderr(), c.err);
+    }
+}
+
+// The receive count of 100.0 Hz is 6116.99981..., truncated: a product in
+// single precision or rounding would give 6117.
+TEST(pllookup, productistruncatedindouble)
+{
+    unsigned freqbits = ~((rxplookup(100.0f) >> 8) | ((rxplookup(100.0f) & 0x3Fu) << 8)) & 0x3FFFu;
+    EXPECT_EQ(freqbits, 6116u);
+}
+
+TEST(dplookup, everycode)
+{
+    struct {
+        int dpl;
+        unsigned funnybits;
+    } cases[] = {
+        {0023, 1}, {0025, 0}, {0026, 6}, {0031, 0}, {0032, 2}, {0036, 4}, {0043, 4}, {0047, 2},
+        {0051, 5}, {0053, 2}, {0054, 6}, {0065, 3}, {0071, 7}, {0072, 1}, {0073, 4}, {0074, 4},
+        {0114, 4}, {0115, 1}, {0116, 3}, {0122, 5}, {0125, 1}, {0131, 1}, {0132, 3}, {0134, 2},
+        {0143, 5}, {0145, 4}, {0152, 7}, {0155, 2}, {0156, 0}, {0162, 7}, {0165, 2}, {0172, 0},
+        {0174, 1}, {0205, 3}, {0212, 1}, {0223, 4}, {0225, 5}, {0226, 7}, {0243, 1}, {0244, 5},
+        {0245, 4}, {0246, 2}, {0251, 4}, {0252, 2}, {0255, 6}, {0261, 0}, {0263, 7}, {0265, 6},
+        {0266, 4}, {0271, 6}, {0274, 5}, {0306, 0}, {0311, 2}, {0315, 4}, {0325, 4}, {0331, 4},
+        {0332, 6}, {0343, 0}, {0346, 3}, {0351, 1}, {0356, 5}, {0364, 2}, {0365, 7}, {0371, 7},
+        {0411, 4}, {0412, 6}, {0413, 3}, {0423, 7}, {0431, 2}, {0432, 0}, {0445, 7}, {0446, 5},
+        {0452, 5}, {0454, 4}, {0455, 1}, {0462, 5}, {0464, 4}, {0465, 1}, {0466, 3}, {0503, 4},
+        {0506, 7}, {0516, 1}, {0523, 2}, {0526, 1}, {0532, 1}, {0546, 4}, {0565, 0}, {0606, 3},
+        {0612, 3}, {0624, 2}, {0627, 0}, {0631, 7}, {0632, 5}, {0654, 1}, {0662, 0}, {0664, 1},
+        {0703, 1}, {0712, 2}, {0723, 7}, {0731, 6}, {0732, 4}, {0734, 5}, {0743, 2}, {0754, 0},
+        // Codes without an entry.
+        {0777, 7}, {0024, 7}, {0, 7}, {-19, 7}, {01023, 7},
+    };
+    CaptureStderr();
+    for (auto &c : cases)
+        EXPECT_EQ(dplookup(c.dpl), c.funnybits) << std::oct << c.dpl;
+    EXPECT_EQ(GetCapturedStderr(), "");
+}
+
+TEST(totlookup, codes)
+{
+    struct {
+        int secs;
+        unsigned code;
+        const char *err;
+    } cases[] = {
+        {0, 31, ""},
+        {14, 31, ""},
+        {15, 30, ""},
+        {150, 21, ""},
+        {465, 0, ""},
+        {479, 0, ""},
+        {480, 30, "tot of 480 seconds is too large, using 15 seconds\n"},
+        {-15, 30, "tot of -15 seconds is too large, using 15 seconds\n"},
+    };
+    for (auto &c : cases) {
+        CaptureStderr();
+        EXPECT_EQ(totlookup(c.secs), c.code) << c.secs;
+        EXPECT_EQ(GetCapturedStderr(), c.err);
+    }
+}
+
+} // namespace

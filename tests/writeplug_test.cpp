@@ -1,0 +1,211 @@
+#include <climits>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vellorygen.h"
+
+namespace {
+
+const std::string blankhex = "FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF";
+const std::string blankbin(16, '\xFF');
+const std::string s0 = "S00D000076656C6C6F727967656EAB";
+const std::string s9 = "S9030000FC";
+
+// The record of a mode at 146.52 MHz with every other field at its default.
+const std::string rechex = "FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25";
+const std::string recbin = "\xFF\xFF\xFF\xFF\xFF\xDF\xFF\xDF\xFF\xBF\xFF\xE1\x23\x63\x4C\x25";
+
+std::string readall(FILE *f)
+{
+    std::fflush(f);
+    std::rewind(f);
+    std::string s;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        s.append(buf, n);
+    return s;
+}
+
+std::string image(int outfmt)
+{
+    FILE *f = std::tmpfile();
+    if (!f) {
+        ADD_FAILURE() << "no temporary file";
+        return "";
+    }
+    writeplug(outfmt, f);
+    std::string s = readall(f);
+    std::fclose(f);
+    return s;
+}
+
+std::vector<std::string> lines(const std::string &text)
+{
+    std::vector<std::string> v;
+    size_t start = 0;
+    size_t nl;
+    while ((nl = text.find('\n', start)) != std::string::npos) {
+        v.push_back(text.substr(start, nl - start));
+        start = nl + 1;
+    }
+    EXPECT_EQ(start, text.size()) << "text does not end with a newline";
+    return v;
+}
+
+void define146(int modenumber)
+{
+    Modestruct &m = gmodedef[modenumber - 1];
+    m.defined = 1;
+    m.txfreq = 146.52;
+    m.rxfreq = 146.52;
+}
+
+// Blank images of every size, the size capped at the table's 256 entries;
+// the S5 line counts the records written.
+TEST(writeplug, blankimages)
+{
+    struct {
+        int nmodes;
+        int records;
+        const char *lasts1;
+        const char *s5;
+    } cases[] = {
+        {0, 0, nullptr, "S5030000FC"},
+        {1, 1, "S1130000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFC", "S5030001FB"},
+        {32, 32, "S11301F0FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0B", "S5030020DC"},
+        {256, 256, "S1130FF0FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFD", "S5030100FB"},
+        {257, 256, "S1130FF0FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFD", "S5030100FB"},
+        {INT_MAX, 256, "S1130FF0FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFD", "S5030100FB"},
+        {-3, 0, nullptr, "S5030000FC"},
+        {INT_MIN, 0, nullptr, "S5030000FC"},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.nmodes);
+        initglobals();
+        gnmodes = c.nmodes;
+        auto n = static_cast<size_t>(c.records);
+
+        std::string bin = image(1);
+        EXPECT_EQ(bin.size(), 16 * n);
+        EXPECT_EQ(bin.find_first_not_of('\xFF'), std::string::npos);
+
+        std::vector<std::string> hex = lines(image(2));
+        EXPECT_EQ(hex, std::vector<std::string>(n, blankhex));
+
+        std::vector<std::string> srec = lines(image(3));
+        ASSERT_EQ(srec.size(), n + 3);
+        EXPECT_EQ(srec.front(), s0);
+        if (c.lasts1) {
+            EXPECT_EQ(srec[n], c.lasts1);
+        }
+        EXPECT_EQ(srec[n + 1], c.s5);
+        EXPECT_EQ(srec.back(), s9);
+    }
+}
+
+TEST(writeplug, blanksrecordsataddresses)
+{
+    initglobals();
+    std::vector<std::string> srec = lines(image(3));
+    ASSERT_EQ(srec.size(), 35u);
+    EXPECT_EQ(srec[1], "S1130000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFC");
+    EXPECT_EQ(srec[2], "S1130010FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFEC");
+    for (size_t i = 1; i <= 32; i++) {
+        char address[9];
+        std::snprintf(address, sizeof address, "S113%04zX", 16 * (i - 1));
+        EXPECT_EQ(srec[i].size(), 42u);
+        EXPECT_EQ(srec[i].substr(0, 8), address);
+    }
+}
+
+// Modes 1 and 3 defined, 2 and 4 not; mode 5 is defined but beyond the image.
+TEST(writeplug, definedandundefinedmodes)
+{
+    initglobals();
+    gnmodes = 4;
+    define146(1);
+    define146(3);
+    define146(5);
+    gmodedef[4].txdplflag = 1;     // code 0: the encoder would clear the flag
+
+    EXPECT_EQ(image(1), recbin + blankbin + recbin + blankbin);
+    EXPECT_EQ(image(2), rechex + "\n" + blankhex + "\n" + rechex + "\n" + blankhex + "\n");
+    EXPECT_EQ(lines(image(3)), (std::vector<std::string>{
+                                   s0,
+                                   "S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F",
+                                   "S1130010FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFEC",
+                                   "S1130020FFFFFFFFFFDFFFDFFFBFFFE123634C257F",
+                                   "S1130030FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFCC",
+                                   "S5030004F8",
+                                   s9,
+                               }));
+    EXPECT_EQ(gmodedef[4].txdplflag, 1);
+}
+
+// Scan list bytes 0A 0D 1A: line feed, carriage return and end of file
+// characters all reach the binary image as they are.
+TEST(writeplug, binarybytesuntranslated)
+{
+    initglobals();
+    gnmodes = 2;
+    define146(1);
+    const int list[] = {1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 15, 17, 18, 19, 22, 24};
+    Modestruct &m = gmodedef[0];
+    for (int e : list)
+        m.npscanlist[m.scanlistsize++] = e;
+
+    std::string bin = image(1);
+    EXPECT_EQ(bin, "\x0A\x0D\x1A" + recbin.substr(3) + blankbin);
+    EXPECT_EQ(bin.size(), 32u);
+    EXPECT_EQ(lines(image(2)).front(), "0A 0D 1A" + rechex.substr(8));
+}
+
+TEST(writers, onerecord)
+{
+    const unsigned char bytes[16] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
+                                     0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F};
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    writehex(bytes, f);
+    EXPECT_EQ(readall(f), "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n");
+    std::fclose(f);
+
+    f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    writesrecord(bytes, f, 0x1230);
+    EXPECT_EQ(readall(f), "S1131230000102030405060708090A0B0C0D0E0F32\n");
+    std::fclose(f);
+
+    f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    writebinary(bytes, f);
+    EXPECT_EQ(readall(f), std::string(reinterpret_cast<const char *>(bytes), 16));
+    std::fclose(f);
+
+    unsigned char buf[16] = {};
+    onebits(buf);
+    EXPECT_EQ(std::string(reinterpret_cast<const char *>(buf), 16), blankbin);
+}
+
+// The writers do not check their output calls; a failed write must still
+// leave the stream in error, so the driver can report it when it closes it.
+TEST(writeplug, failedwriteleavesthestreaminerror)
+{
+    for (int outfmt = 1; outfmt <= 3; outfmt++) {
+        SCOPED_TRACE(outfmt);
+        initglobals();
+        FILE *f = std::fopen("/dev/full", "w");
+        if (!f)
+            GTEST_SKIP() << "no /dev/full";
+        writeplug(outfmt, f);
+        EXPECT_NE(std::fflush(f), 0);
+        EXPECT_NE(std::ferror(f), 0);
+        std::fclose(f);
+    }
+}
+
+} // namespace
