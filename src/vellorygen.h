@@ -72,6 +72,20 @@ enum exitstatus {
     EXITBAD = 14,       // bad command line, or a fatal value in the description file
 };
 
+// The run's output streams, set by main and checked when the run ends: the
+// image stream (which shares its descriptor with standard output, so the
+// mode dump lands in the same file) and the reference card, each with the
+// name a write error is reported under.
+extern FILE *goutfile;
+extern const char *goutname;
+extern FILE *greffile;
+extern const char *grefname;
+
+// The one way to end a run: flushes and closes the output streams; a write
+// or close that failed is reported as "<name>: <system's text>" and the
+// status becomes that error's number.
+[[noreturn]] void endrun(int status);
+
 // The encoder: one mode definition in, its 16-byte mode record out.
 void calcbits(Modestruct *gmodedef, unsigned char plugbuf[16]);
 // Its parts. Frequencies are whole hertz; tones hertz in single precision.

@@ -1,0 +1,320 @@
+%{
+// The grammar of the code plug description file: global statements set the
+// global settings, each mode block fills the scratch record, which is
+// committed to the mode table when the block ends.
+
+#include <cstdio>
+#include <cstring>
+
+#include "vellorygen.h"
+%}
+
+%code provides {
+int yylex();
+void yyerror(const char *s);
+}
+
+%code {
+namespace {
+
+int scanlistcut;    // the excess of this block's scan lists was reported
+
+void setgreffreq(double v)
+{
+    // Cut toward zero, it must be a positive int: every mode without a
+    // reference frequency of its own is divided by it.
+    if (!(v >= 1.0 && v < 2147483648.0)) {
+        fprintf(stderr, "global reference frequency %f is invalid at line %d\n", v, glineno);
+        endrun(EXITBAD);
+    }
+    greffreq = static_cast<int>(v);
+}
+
+void setnmodes(int n)
+{
+    if (n > MAXMODES) {
+        fprintf(stderr, "nmodes %d is larger than MAXMODES (%d) at line %d\n", n, MAXMODES, glineno);
+        endrun(EXITBAD);
+    }
+    gnmodes = n;
+}
+
+void commitmode(int n)
+{
+    if (n > MAXMODES) {
+        fprintf(stderr, "mode %d is larger than MAXMODES (%d) at line %d\n", n, MAXMODES, glineno);
+        endrun(EXITBAD);
+    }
+    if (n < 1) {
+        fprintf(stderr, "mode %d is smaller than 1 at line %d\n", n, glineno);
+        endrun(EXITBAD);
+    }
+    gmodedef[n - 1] = gscratchmodedef;
+    gmodedef[n - 1].defined = 1;
+    gscratchlistsize = 0;
+    scanlistcut = 0;
+    initmode(&gscratchmodedef);
+}
+
+void setlabel(const char *s)
+{
+    strncpy(gscratchmodedef.label, s, sizeof gscratchmodedef.label - 1);
+    gscratchmodedef.label[sizeof gscratchmodedef.label - 1] = 0;
+}
+
+void addscan(int mode)
+{
+    if (gscratchlistsize < MAXMODES) {
+        gscratchlist[gscratchlistsize++] = mode;
+        return;
+    }
+    if (!scanlistcut)
+        fprintf(stderr, "scan list longer than %d modes at line %d; the rest is dropped\n",
+                MAXMODES, glineno);
+    scanlistcut = 1;
+}
+
+void endscanlist()
+{
+    for (int i = 0; i < gscratchlistsize; i++)
+        gscratchmodedef.npscanlist[i] = gscratchlist[i];
+    gscratchmodedef.scanlistsize = gscratchlistsize;
+}
+
+void badscanentry(const char *word)
+{
+    fprintf(stderr, "unexpected token %s; expecting an integer at line %d\n", word, glineno);
+}
+
+// The file writes a DPL code as its octal digits, which the scanner read as
+// a decimal number: 23 for the code 023. Digits from the first 8 or 9 on
+// are not octal and end the code; without any octal digit the code stays.
+void setdpl(int value, int *code)
+{
+    // The decimal digits, at least three, most significant first.
+    int digits[10];
+    int n = 0;
+    do {
+        digits[n++] = value % 10;
+        value /= 10;
+    } while (value != 0 || n < 3);
+    int v = 0;
+    int octal = 0;
+    while (n > 0 && digits[n - 1] < 8) {
+        v = v * 8 + digits[--n];
+        octal++;
+    }
+    if (octal > 0)
+        *code = v;
+}
+
+// A DPL code and a PL tone of one direction exclude each other; the value
+// of the one given up stays in its field.
+void settxdpl(int value)
+{
+    gscratchmodedef.txdplflag = 1;
+    gscratchmodedef.txplflag = 0;
+    setdpl(value, &gscratchmodedef.txdpl);
+}
+
+void settxpl(double hz)
+{
+    gscratchmodedef.txplflag = 1;
+    gscratchmodedef.txdplflag = 0;
+    gscratchmodedef.txpl = hz;
+}
+
+void setrxdpl(int value)
+{
+    gscratchmodedef.rxdplflag = 1;
+    gscratchmodedef.rxplflag = 0;
+    setdpl(value, &gscratchmodedef.rxdpl);
+}
+
+void setrxpl(double hz)
+{
+    gscratchmodedef.rxplflag = 1;
+    gscratchmodedef.rxdplflag = 0;
+    gscratchmodedef.rxpl = hz;
+}
+
+void settimeout(int secs)
+{
+    if (secs % 15 != 0 || secs > 465) {
+        fprintf(stderr, "timeout value %d invalid at line %d; must be 0-465, evenly divisible by 15 seconds\n",
+                secs, glineno);
+        endrun(EXITBAD);
+    }
+    gscratchmodedef.timeout = secs;
+}
+
+void setrefreq(int hz)
+{
+    if (hz != 4166 && hz != 5000 && hz != 6250) {
+        fprintf(stderr, "reference frequency %d is invalid at line %d\n", hz, glineno);
+        endrun(EXITBAD);
+    }
+    gscratchmodedef.refreq = hz;
+}
+
+// A value word that was an unknown word (-1) leaves the field as it was.
+void setword(int *field, int value)
+{
+    if (value >= 0)
+        *field = value;
+}
+
+} // namespace
+}
+
+%define parse.error verbose
+%define parse.trace
+%expect 2
+
+%union {
+    const char *sval;
+    double dval;
+    int ival;
+    int keyword;
+}
+
+%token END 0 "$end"
+%token <dval> DOUBLE 258
+%token <ival> INTEGER 259
+%token <keyword> GREFFREQ 260 NMODES 261 REFFREQ 262 MODE 263
+%token <keyword> TXVCOSPLIT 264 RXVCOSPLIT 265
+%token <keyword> LBVCO1SPLITTX 266 LBVCO2SPLITTX 267 LBVCO3SPLITTX 268
+%token <keyword> LBVCO1SPLITRX 269 LBVCO2SPLITRX 270 LBVCO3SPLITRX 271
+%token <keyword> NPSCANLIST 272 TXDPL 273 TXDPLINV 274 TXPL 275
+%token <keyword> RXDPL 276 RXDPLINV 277 RXPL 278 TXMPL 279 RXMPL 280
+%token <keyword> SCANTYPE 281 TBSCAN 282 TIMEOUT 283 TXPOWER 284
+%token <keyword> P2SCANMODE 285 NPSCANSOURCE 286 SQUELCHTYPE 287 P1SCANMODE 288
+%token <keyword> TXFREQ 289 RXFREQ 290 RXEXTENDER 291
+%token <keyword> HIGH 292 LOW 293 NONE 294 NONPRI 295 SGLPRI 296 DBLPRI 297
+%token <keyword> YES 298 NO 299 SELECTABLE 300 FIXED 301
+%token <keyword> STDSTD 302 ANDSTD 303 ANDOR 304 LABEL 305
+%token <sval> STRING 306 ERROR 307
+
+%type <ival> hiorlow high low scantype none nonpri sglpri dblpri
+%type <ival> yesorno yes no selorfixed selectable fixed sqtype stdstd andstd andor
+
+%printer { fprintf(yyo, "%.6f", $$); } <dval>
+%printer { fprintf(yyo, "%d", $$); } <ival>
+%printer { fprintf(yyo, "%s", $$); } <sval>
+
+%%
+
+codeplug    : stmtstream
+            ;
+
+stmtstream  : %empty
+            | stmtstream gstmt
+            ;
+
+gstmt       : stmt ';'
+            ;
+
+stmt        : %empty
+            | GREFFREQ DOUBLE           { setgreffreq($2); }
+            | TXVCOSPLIT DOUBLE         { gtxvcosplit = $2; }
+            | RXVCOSPLIT DOUBLE         { grxvcosplit = $2; }
+            | LBVCO1SPLITTX DOUBLE      { glbvco1splittx = $2; }
+            | LBVCO2SPLITTX DOUBLE      { glbvco2splittx = $2; }
+            | LBVCO3SPLITTX DOUBLE      { glbvco3splittx = $2; }
+            | LBVCO1SPLITRX DOUBLE      { glbvco1splitrx = $2; }
+            | LBVCO2SPLITRX DOUBLE      { glbvco2splitrx = $2; }
+            | LBVCO3SPLITRX DOUBLE      { glbvco3splitrx = $2; }
+            | NMODES INTEGER            { setnmodes($2); }
+            | MODE INTEGER mstmtblock   { commitmode($2); }
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting global config statements at line %d\n", $1, glineno); }
+            ;
+
+mstmtblock  : '{' mstmtstream '}'
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting a left brace at line %d\n", $1, glineno); }
+            ;
+
+mstmtstream : %empty
+            | mstmtstream xmstmt
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting mode config statments at line %d\n", $1, glineno); }
+            ;
+
+xmstmt      : mstmt ';'
+            | ERROR                     { fprintf(stderr, "unexpected token at line %d\n", glineno); }
+            ;
+
+mstmt       : LABEL STRING              { setlabel($2); }
+            | NPSCANLIST intlist        { endscanlist(); }
+            | TXDPL INTEGER             { settxdpl($2); }
+            | TXDPL NO
+            | TXDPLINV yesorno          { setword(&gscratchmodedef.txdplinv, $2); }
+            | TXPL DOUBLE               { settxpl($2); }
+            | TXPL NO
+            | TXMPL yesorno             { setword(&gscratchmodedef.txmpl, $2); }
+            | RXDPL INTEGER             { setrxdpl($2); }
+            | RXDPL NO
+            | RXDPLINV yesorno          { setword(&gscratchmodedef.rxdplinv, $2); }
+            | RXPL DOUBLE               { setrxpl($2); }
+            | RXPL NO
+            | RXMPL yesorno             { setword(&gscratchmodedef.rxmpl, $2); }
+            | TIMEOUT INTEGER           { settimeout($2); }
+            | TXPOWER hiorlow           { gscratchmodedef.txpower = $2; }
+            | REFFREQ INTEGER           { setrefreq($2); }
+            | SCANTYPE scantype         { setword(&gscratchmodedef.scantype, $2); }
+            | TBSCAN yesorno            { setword(&gscratchmodedef.tbscan, $2); }
+            | P2SCANMODE INTEGER        { gscratchmodedef.p2scanmode = $2; }
+            | NPSCANSOURCE selorfixed   { setword(&gscratchmodedef.npscansource, $2); }
+            | SQUELCHTYPE sqtype        { setword(&gscratchmodedef.squelchtype, $2); }
+            | P1SCANMODE INTEGER        { gscratchmodedef.p1scanmode = $2; }
+            | TXFREQ DOUBLE             { gscratchmodedef.txfreq = $2; }
+            | RXFREQ DOUBLE             { gscratchmodedef.rxfreq = $2; }
+            | RXEXTENDER yesorno        { setword(&gscratchmodedef.rxextender, $2); }
+            | ERROR                     { fprintf(stderr, "unexpected token %s at line %d\n", $1, glineno); }
+            ;
+
+intlist     : %empty
+            | intlist INTEGER           { addscan($2); }
+            | intlist ERROR             { badscanentry($2); }
+            | ERROR                     { badscanentry($1); }
+            ;
+
+hiorlow     : high
+            | low
+            ;
+high        : HIGH                      { $$ = 1; } ;
+low         : LOW                       { $$ = 0; } ;
+
+scantype    : none
+            | nonpri
+            | sglpri
+            | dblpri
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting scan type at line %d\n", $1, glineno); $$ = -1; }
+            ;
+none        : NONE                      { $$ = 2; } ;
+nonpri      : NONPRI                    { $$ = 3; } ;
+sglpri      : SGLPRI                    { $$ = 1; } ;
+dblpri      : DBLPRI                    { $$ = 0; } ;
+
+yesorno     : yes
+            | no
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting YES or NO at line %d\n", $1, glineno); $$ = -1; }
+            ;
+yes         : YES                       { $$ = 1; } ;
+no          : NO                        { $$ = 0; } ;
+
+selorfixed  : selectable
+            | fixed
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting SELECTABLE or FIXED at line %d\n", $1, glineno); $$ = -1; }
+            ;
+selectable  : SELECTABLE                { $$ = 0; } ;
+fixed       : FIXED                     { $$ = 1; } ;
+
+sqtype      : stdstd
+            | andstd
+            | andor
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting squelch type at line %d\n", $1, glineno); $$ = -1; }
+            ;
+stdstd      : STDSTD                    { $$ = 3; } ;
+andstd      : ANDSTD                    { $$ = 1; } ;
+andor       : ANDOR                     { $$ = 0; } ;
+
+%%

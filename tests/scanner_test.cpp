@@ -1,0 +1,317 @@
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "vellorygen.h"
+#include "grammar.hpp"
+
+extern FILE *yyin;
+int yylex_destroy();
+
+// The driver's yyerror; the grammar is linked in with yylval.
+void yyerror(const char *s)
+{
+    fprintf(stderr, "%s on line %d\n", s, glineno);
+}
+
+namespace {
+
+const char *const tokennames[] = {
+    "DOUBLE", "INTEGER", "GREFFREQ", "NMODES", "REFFREQ", "MODE", "TXVCOSPLIT",
+    "RXVCOSPLIT", "LBVCO1SPLITTX", "LBVCO2SPLITTX", "LBVCO3SPLITTX", "LBVCO1SPLITRX",
+    "LBVCO2SPLITRX", "LBVCO3SPLITRX", "NPSCANLIST", "TXDPL", "TXDPLINV", "TXPL", "RXDPL",
+    "RXDPLINV", "RXPL", "TXMPL", "RXMPL", "SCANTYPE", "TBSCAN", "TIMEOUT", "TXPOWER",
+    "P2SCANMODE", "NPSCANSOURCE", "SQUELCHTYPE", "P1SCANMODE", "TXFREQ", "RXFREQ",
+    "RXEXTENDER", "HIGH", "LOW", "NONE", "NONPRI", "SGLPRI", "DBLPRI", "YES", "NO",
+    "SELECTABLE", "FIXED", "STDSTD", "ANDSTD", "ANDOR", "LABEL", "STRING", "ERROR",
+};
+
+// Starts a scan of text from its first byte, in the normal state.
+FILE *startscan(const std::string &text)
+{
+    FILE *f = tmpfile();
+    EXPECT_NE(f, nullptr);
+    fwrite(text.data(), 1, text.size(), f);
+    rewind(f);
+    yylex_destroy();
+    yyin = f;
+    glineno = 1;
+    return f;
+}
+
+// Standard error of a stretch of the test, as a string.
+struct Errcapture {
+    FILE *f = tmpfile();
+    int saved = dup(2);
+    Errcapture()
+    {
+        fflush(stderr);
+        dup2(fileno(f), 2);
+    }
+    std::string text()
+    {
+        fflush(stderr);
+        dup2(saved, 2);
+        close(saved);
+        std::string s;
+        rewind(f);
+        int c;
+        while ((c = fgetc(f)) != EOF)
+            s += static_cast<char>(c);
+        fclose(f);
+        return s;
+    }
+};
+
+// Every token of text, blank separated: its name, its value in brackets
+// and, past line 1, "@" and the line it was returned on.
+std::string scanall(const std::string &text, std::string *err)
+{
+    FILE *f = startscan(text);
+    Errcapture cap;
+    std::string out;
+    int tok;
+    while ((tok = yylex()) != 0) {
+        if (!out.empty())
+            out += ' ';
+        char value[64] = "";
+        if (tok == ';' || tok == '{' || tok == '}')
+            out += std::string("'") + static_cast<char>(tok) + "'";
+        else if (tok >= 258 && tok <= 307)
+            out += tokennames[tok - 258];
+        else
+            out += "?" + std::to_string(tok);
+        if (tok == DOUBLE)
+            snprintf(value, sizeof value, "(%.6f)", yylval.dval);
+        else if (tok == INTEGER)
+            snprintf(value, sizeof value, "(%d)", yylval.ival);
+        out += value;
+        if (tok == STRING || tok == ERROR)
+            out += std::string("(") + yylval.sval + ")";
+        if (glineno > 1)
+            out += "@" + std::to_string(glineno);
+    }
+    *err = cap.text();
+    fclose(f);
+    return out;
+}
+
+struct Scancase {
+    const char *name;
+    std::string input;
+    std::string tokens;
+    std::string err;
+    int lines;  // glineno at the end
+};
+
+const Scancase scancases[] = {
+    {"empty", "", "", "", 1},
+    {"statement", "txfreq 146.52;", "TXFREQ DOUBLE(146.520000) ';'", "", 1},
+    {"caseblind", "TxFreq TXFREQ txfreq", "TXFREQ TXFREQ TXFREQ", "", 1},
+    {"modeblock", "MODE 3 {", "MODE INTEGER(3) '{'", "", 1},
+    {"wordwithdigits", "MODE3", "ERROR(MODE3)", "", 1},
+    {"punctuation", "{};;", "'{' '}' ';' ';'", "", 1},
+    {"blanks", " \t \t", "", "", 1},
+    {"fraction", ".5", "DOUBLE(0.500000)", "", 1},
+    {"twodots", "5..5", "DOUBLE(5.000000)", "", 1},
+    {"leadingdots", "..5", "DOUBLE(0.000000)", "", 1},
+    {"twonumbers", "5.5.5", "DOUBLE(5.500000) DOUBLE(0.500000)", "", 1},
+    {"trailingdot", "5.", "INTEGER(5)", "invalid character . at line 1\n", 1},
+    {"trailingdots", "5..x", "INTEGER(5) ERROR(x)",
+     "invalid character . at line 1\ninvalid character . at line 1\n", 1},
+    {"minus", "-5", "INTEGER(5)", "invalid character - at line 1\n", 1},
+    {"plus", "+5", "INTEGER(5)", "invalid character + at line 1\n", 1},
+    {"exponent", "1e6", "INTEGER(1) ERROR(e6)", "", 1},
+    {"hexadecimal", "0x10", "INTEGER(0) ERROR(x10)", "", 1},
+    {"leadingzeros", "007", "INTEGER(7)", "", 1},
+    {"intmax", "2147483647", "INTEGER(2147483647)", "", 1},
+    {"overintmax", "2147483648", "INTEGER(2147483647)", "", 1},
+    {"over32bits", "4294967296", "INTEGER(2147483647)", "", 1},
+    {"hugeinteger", "123456789012345678901234567890", "INTEGER(2147483647)", "", 1},
+    {"millionths", "146.5200009 146.5199999",
+     "DOUBLE(146.520000) DOUBLE(146.519999)", "", 1},
+    {"underscore", "a_b", "ERROR(a) ERROR(b)", "invalid character _ at line 1\n", 1},
+    {"errorword", "error ErRoR", "ERROR(error) ERROR(ErRoR)", "", 1},
+    {"string", "\"a # ; { } b\"", "STRING(a # ; { } b)", "", 1},
+    {"backslash", "\"a\\\"", "STRING(a\\)", "", 1},
+    {"stringspanslines", "\"a\nb\" x\ny", "STRING(a\nb) ERROR(x) ERROR(y)@2", "", 2},
+    {"unclosed", "x \"abc ; def\ny",
+     "ERROR(x) ERROR(abc) ';' ERROR(def) ERROR(y)@2", "", 2},
+    {"unclosedcomment", "\"a # b\nc", "ERROR(a) ERROR(c)@2", "", 2},
+    {"unclosedatend", "x\"", "ERROR(x)", "", 1},
+    {"twoquotes", "\"\"x\"", "STRING(x)", "", 1},
+    {"threequotes", "\"\"\"x\" y", "STRING(x) ERROR(y)", "", 1},
+    {"twoquotesatend", "\"\"", "", "", 1},
+    {"twoquotesunclosed", "\"\" x", "ERROR(x)", "", 1},
+    {"comment", "# TXFREQ 1;\nmode", "MODE@2", "", 2},
+    {"commentword", "#mode\n", "", "", 2},
+    {"commentquote", "# \"\nx\"", "ERROR(x)@2", "", 2},
+    {"commentatend", "mode # no newline", "MODE", "", 1},
+    {"crlf", "nmodes\r\n", "NMODES", "invalid character \r at line 1\n", 2},
+    {"nulbyte", std::string("a\0b", 3), "ERROR(a) ERROR(b)",
+     std::string("invalid character \0 at line 1\n", 30), 1},
+    {"highbyte", "\x80", "", "invalid character \x80 at line 1\n", 1},
+    {"longcomment", "#" + std::string(300, 'x') + "\nmode", "MODE@2", "", 2},
+    {"longblanks", std::string(300, ' ') + "mode", "MODE", "", 1},
+    {"longword", std::string(300, 'w'), "ERROR(" + std::string(300, 'w') + ")", "", 1},
+};
+
+TEST(Scanner, Tokens)
+{
+    for (const Scancase &c : scancases) {
+        std::string err;
+        EXPECT_EQ(scanall(c.input, &err), c.tokens) << c.name;
+        EXPECT_EQ(err, c.err) << c.name;
+        EXPECT_EQ(glineno, c.lines) << c.name;
+    }
+}
+
+TEST(Scanner, Keywords)
+{
+    struct Kw {
+        const char *spelling;
+        int code;
+    };
+    const Kw keywords[] = {
+        {"GREFFREQ", 260},      {"TXVCOSPLIT", 264},    {"RXVCOSPLIT", 265},
+        {"LBVCO1SPLITTX", 266}, {"LBVCO2SPLITTX", 267}, {"LBVCO3SPLITTX", 268},
+        {"LBVCO1SPLITRX", 269}, {"LBVCO2SPLITRX", 270}, {"LBVCO3SPLITRX", 271},
+        {"NMODES", 261},        {"REFFREQ", 262},       {"MODE", 263},
+        {"LABEL", 305},         {"NPSCANLIST", 272},    {"TXDPL", 273},
+        {"TXDPLINV", 274},      {"TXPL", 275},          {"TXMPL", 279},
+        {"RXDPL", 276},         {"RXDPLINV", 277},      {"RXPL", 278},
+        {"RXMPL", 280},         {"TIMEOUT", 283},       {"TXPOWER", 284},
+        {"SCANTYPE", 281},      {"TBSCAN", 282},        {"P2SCANMODE", 285},
+        {"NPSCANSOURCE", 286},  {"SQUELCHTYPE", 287},   {"P1SCANMODE", 288},
+        {"TXFREQ", 289},        {"RXFREQ", 290},        {"RXEXTENDER", 291},
+        {"HIGH", 292},          {"LOW", 293},           {"NONE", 294},
+        {"NONPRI", 295},        {"SGLPRI", 296},        {"DBLPRI", 297},
+        {"YES", 298},           {"NO", 299},            {"SELECTABLE", 300},
+        {"FIXED", 301},         {"STDSTD", 302},        {"ANDSTD", 303},
+        {"ANDOR", 304},
+    };
+    auto iskeyword = [&](const std::string &w) {
+        for (const Kw &k : keywords)
+            if (strcasecmp(k.spelling, w.c_str()) == 0)
+                return true;
+        return strcasecmp(w.c_str(), "ERROR") == 0;
+    };
+    for (const Kw &k : keywords) {
+        std::string upper = k.spelling;
+        std::string lower = upper;
+        std::string mixed = upper;
+        for (size_t i = 0; i < upper.size(); i++) {
+            lower[i] = static_cast<char>(tolower(upper[i]));
+            if (i % 2 == 1)
+                mixed[i] = lower[i];
+        }
+        for (const std::string &w : {upper, lower, mixed}) {
+            FILE *f = startscan(w);
+            EXPECT_EQ(yylex(), k.code) << w;
+            EXPECT_EQ(yylval.keyword, k.code) << w;
+            fclose(f);
+        }
+        // Near misses are unknown words and carry their text.
+        std::string changed = lower;
+        changed.back() = changed.back() == 'z' ? 'y' : 'z';
+        for (const std::string &w : {lower + "x", lower + "1", lower.substr(0, lower.size() - 1),
+                                     changed, "x" + lower}) {
+            if (iskeyword(w))
+                continue;
+            FILE *f = startscan(w);
+            EXPECT_EQ(yylex(), ERROR) << w;
+            EXPECT_STREQ(yylval.sval, w.c_str());
+            fclose(f);
+        }
+    }
+}
+
+// The value of a DOUBLE is strtod's, cut to whole millionths, to the bit.
+TEST(Scanner, DoubleValues)
+{
+    std::mt19937 rng(20240611);
+    auto digits = [&](int lo, int hi) {
+        std::string s;
+        int n = std::uniform_int_distribution<int>(lo, hi)(rng);
+        for (int i = 0; i < n; i++)
+            s += static_cast<char>('0' + rng() % 10);
+        return s;
+    };
+    std::vector<std::string> texts = {
+        "0.0", "146.52", "146.5125", "0.000001", "0.0000009", "100.0", "4166.67",
+        "9007199254740993.5", "9007199254740992.0", "18446744073709551616.0",
+        "1234567890123456789.1", "0.1234567890123456789", "99999999999999999999.9",
+    };
+    for (int i = 0; i < 20000; i++)
+        texts.push_back(digits(0, i % 4 == 0 ? 24 : 6) + std::string(i % 7 < 5 ? 1 : 2, '.') +
+                        digits(1, i % 3 == 0 ? 24 : 7));
+    for (const std::string &t : texts) {
+        FILE *f = startscan(t);
+        int tok = yylex();
+        ASSERT_EQ(tok, DOUBLE) << t;
+        double want = std::floor(strtod(t.c_str(), nullptr) * 1e6) / 1e6;
+        EXPECT_EQ(memcmp(&yylval.dval, &want, sizeof want), 0)
+            << t << ": " << yylval.dval << " against " << want;
+        fclose(f);
+    }
+}
+
+// Strings of any length are scanned in time linear in their length, closed
+// or not; here one of a mebibyte either way.
+TEST(Scanner, LongStrings)
+{
+    std::string body;
+    std::string unit = "ab; cd\n# {}\n";
+    while (body.size() < (1u << 20))
+        body += unit;
+    {
+        FILE *f = startscan("label \"" + body + "\" x");
+        EXPECT_EQ(yylex(), LABEL);
+        ASSERT_EQ(yylex(), STRING);
+        EXPECT_EQ(yylval.sval, body);
+        ASSERT_EQ(yylex(), ERROR);
+        EXPECT_STREQ(yylval.sval, "x");
+        EXPECT_EQ(glineno, 1);
+        EXPECT_EQ(yylex(), 0);
+        fclose(f);
+    }
+    {
+        FILE *f = startscan("\"" + body);
+        Errcapture cap;
+        int words = 0;
+        int semicolons = 0;
+        int tok;
+        while ((tok = yylex()) != 0) {
+            words += tok == ERROR;
+            semicolons += tok == ';';
+        }
+        int units = static_cast<int>(body.size() / unit.size());
+        EXPECT_EQ(cap.text(), "");
+        EXPECT_EQ(words, 2 * units);
+        EXPECT_EQ(semicolons, units);
+        EXPECT_EQ(glineno, 2 * units + 1);
+        fclose(f);
+    }
+}
+
+TEST(ScannerDeathTest, ReadError)
+{
+    // Reading a directory fails.
+    EXPECT_EXIT(
+        {
+            yylex_destroy();
+            yyin = fopen("/", "r");
+            yylex();
+        },
+        testing::ExitedWithCode(EXITINPUT), "^input in flex scanner failed\n$");
+}
+
+} // namespace
