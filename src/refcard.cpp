@@ -1,0 +1,87 @@
+#include <cstdio>
+
+#include "vellorygen.h"
+
+namespace {
+
+constexpr int cellsize = 32;
+
+// The Rx(D)PL or Tx(D)PL cell, cut to the cell should a tone be huge.
+void squelchcell(char cell[cellsize], int dplflag, int dpl, int dplinv, double pl)
+{
+    if (dplflag)
+        snprintf(cell, cellsize, "%03o%s", static_cast<unsigned>(dpl), dplinv ? "i" : "");
+    else if (pl == 0.0)
+        cell[0] = 0;
+    else
+        snprintf(cell, cellsize, "%5.1f", pl);
+}
+
+// The label is the user's text, not troff: a line that begins with a dot
+// or an apostrophe would be a request, a backslash an escape.
+void writelabel(const char *label, FILE *reffile)
+{
+    bool linestart = true;
+    for (const char *p = label; *p != 0; p++) {
+        if (linestart && (*p == '.' || *p == '\''))
+            fputs("\\&", reffile);
+        if (*p == '\\')
+            fputs("\\e", reffile);
+        else
+            fputc(*p, reffile);
+        linestart = *p == '\n';
+    }
+}
+
+} // namespace
+
+void writerefcard(FILE *reffile)
+{
+    fputs(".nr PS 8\n"
+          ".nr VS 10p\n"
+          ".na\n"
+          ".TS H\n"
+          "expand center box;\n"
+          "cfB cfB cfB cfB cfB cfB cfB lfB lfB\n"
+          "n c c n n n n l l\n"
+          ".\n"
+          "Bank\tCshell\tACM\tRx\tRx(D)PL\tTx\tTx(D)PL\tLabel\tScan(P1/P2/NP)\n"
+          "_\n"
+          ".TH\n",
+          reffile);
+    for (int i = 0; i < gnmodes && i < MAXMODES; i++) {
+        const Modestruct &m = gmodedef[i];
+        if (!m.defined)
+            continue;
+        char clamshell[cellsize];
+        char acm[cellsize];
+        char rxcell[cellsize];
+        char txcell[cellsize];
+        snprintf(clamshell, cellsize, "%c %2d", 'A' + (i / 16) % 2, i % 16 + 1);
+        snprintf(acm, cellsize, "%c %2d", 'A' + (i / 8) % 4, i % 8 + 1);
+        squelchcell(rxcell, m.rxdplflag, m.rxdpl, m.rxdplinv, m.rxpl);
+        squelchcell(txcell, m.txdplflag, m.txdpl, m.txdplinv, m.txpl);
+        fprintf(reffile, "%s\t%s\t%s\t%8.4f\t%s\t%8.4f\t%s\tT{\n", i / 32 == 0 ? "1" : "2",
+                clamshell, acm, m.rxfreq, rxcell, m.txfreq, txcell);
+        writelabel(m.label, reffile);
+        fputs("\nT}\t", reffile);
+        switch (m.scantype) {
+        case 0:
+            fprintf(reffile, "T{\nDblPri P1(%d) P2(%d)", m.p1scanmode, m.p2scanmode);
+            break;
+        case 1:
+            fprintf(reffile, "T{\nSglPri P1(%d)", m.p1scanmode);
+            break;
+        case 3:
+            fputs("T{\nNonPri", reffile);
+            break;
+        default:
+            fputs("T{\nNone\nT}\n", reffile);
+            continue;
+        }
+        for (int k = 0; k < m.scanlistsize; k++)
+            fprintf(reffile, " %d", m.npscanlist[k]);
+        fputs("\nT}\n", reffile);
+    }
+    fputs(".TE\n", reffile);
+}
