@@ -1,0 +1,7 @@
+# -h prints the usage line; -b, accepted, is not named in it.
+run: vellorygen -h
+status: 14
+--- stdin
+nmodes 1;
+--- stderr
+usage: vellorygen [-dhsvxy] [-o outfile] [-r refcard-file]

@@ -1,0 +1,15 @@
+# Keywords in any case; a word directly followed by digits is one word, and
+# the word ERROR in any case is an unknown word like any other.
+run: vellorygen
+--- stdin
+NModes 1;
+MoDe 1 { TxFreq 146.52; RXFREQ 146.52; };
+MODE1;
+ErRoR;
+error;
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token MODE1; expecting global config statements at line 3
+unexpected token ErRoR; expecting global config statements at line 4
+unexpected token error; expecting global config statements at line 5

@@ -1,0 +1,5 @@
+# The usage line names the program as it was invoked.
+run: vellorygen -h
+status: 14
+--- stderr
+usage: vellorygen [-dhsvxy] [-o outfile] [-r refcard-file]

@@ -1,0 +1,106 @@
+# Every scan type and squelch type, the scan source, power and talkback in
+# the dump.
+run: vellorygen -d
+status: 14
+--- stdin
+nmodes 4;
+mode 1 { scantype dblpri; squelchtype andor; npscansource selectable; txpower low; };
+mode 2 { scantype sglpri; squelchtype andstd; tbscan yes; p1scanmode 3; p2scanmode 4; };
+mode 3 { scantype nonpri; squelchtype stdstd; npscansource fixed; txpower high; reffreq 6250; };
+mode 4 { scantype none; tbscan no; timeout 120; reffreq 5000; };
+}
+--- stdout
+Mode 1:
+	Scan list size: 0
+	Modes scanned:
+		
+	TX uses DPL: no
+	TX DPL code: 0
+	TX uses PL: no
+	TX PL frequency:   0.0
+	RX uses DPL: no
+	RX DPL code: 0
+	RX uses PL: no
+	RX PL frequency:   0.0
+	Timeout (secs): 0
+	TX power: low
+	Reference frequency: default
+	Scan type: double priority
+	Talkback scan? no
+	Priority 2 scan mode: 32
+	Non-priority scan source: selectable
+	Squelch type: AND/OR
+	Priority 1 scan mode: 32
+	TX frequency:   0.0000
+	RX frequency:   0.0000
+Mode 2:
+	Scan list size: 0
+	Modes scanned:
+		
+	TX uses DPL: no
+	TX DPL code: 0
+	TX uses PL: no
+	TX PL frequency:   0.0
+	RX uses DPL: no
+	RX DPL code: 0
+	RX uses PL: no
+	RX PL frequency:   0.0
+	Timeout (secs): 0
+	TX power: high
+	Reference frequency: default
+	Scan type: single priority
+	Talkback scan? yes
+	Priority 2 scan mode: 4
+	Non-priority scan source: fixed
+	Squelch type: AND/STD
+	Priority 1 scan mode: 3
+	TX frequency:   0.0000
+	RX frequency:   0.0000
+Mode 3:
+	Scan list size: 0
+	Modes scanned:
+		
+	TX uses DPL: no
+	TX DPL code: 0
+	TX uses PL: no
+	TX PL frequency:   0.0
+	RX uses DPL: no
+	RX DPL code: 0
+	RX uses PL: no
+	RX PL frequency:   0.0
+	Timeout (secs): 0
+	TX power: high
+	Reference frequency: 6250
+	Scan type: non-priority
+	Talkback scan? no
+	Priority 2 scan mode: 32
+	Non-priority scan source: fixed
+	Squelch type: STD/STD
+	Priority 1 scan mode: 32
+	TX frequency:   0.0000
+	RX frequency:   0.0000
+Mode 4:
+	Scan list size: 0
+	Modes scanned:
+		
+	TX uses DPL: no
+	TX DPL code: 0
+	TX uses PL: no
+	TX PL frequency:   0.0
+	RX uses DPL: no
+	RX DPL code: 0
+	RX uses PL: no
+	RX PL frequency:   0.0
+	Timeout (secs): 120
+	TX power: high
+	Reference frequency: 5000
+	Scan type: none
+	Talkback scan? no
+	Priority 2 scan mode: 32
+	Non-priority scan source: fixed
+	Squelch type: STD/STD
+	Priority 1 scan mode: 32
+	TX frequency:   0.0000
+	RX frequency:   0.0000
+--- stderr
+syntax error, unexpected '}', expecting $end on line 6

@@ -1,0 +1,111 @@
+# Unknown words at every place the grammar admits them: each is reported
+# with the line the scanner is on, and skipped. After "quux" the next token
+# has been read already, so its line is named. A value word that is unknown
+# leaves its field as it was (talkback scan stays yes). Mode 3, whose block
+# is only an unknown word, and mode 4 are defined with their defaults.
+run: vellorygen -d
+--- stdin
+nmodes 4;
+foo;
+mode 3 bar;
+mode 1 { baz
+	txfreq 146.52; rxfreq 146.52; tbscan yes; tbscan maybe;
+	qux;
+	quux
+	npscanlist 1 two 3;
+	scantype sometimes; npscansource either; squelchtype loud;
+	txdplinv what; rxdplinv what; txmpl what; rxmpl what; rxextender what;
+};
+mode 4 { baz };
+--- stdout
+Mode 1:
+	Scan list size: 2
+	Modes scanned:
+		1 3 
+	TX uses DPL: no
+	TX DPL code: 0
+	TX uses PL: no
+	TX PL frequency:   0.0
+	RX uses DPL: no
+	RX DPL code: 0
+	RX uses PL: no
+	RX PL frequency:   0.0
+	Timeout (secs): 0
+	TX power: high
+	Reference frequency: default
+	Scan type: none
+	Talkback scan? yes
+	Priority 2 scan mode: 32
+	Non-priority scan source: fixed
+	Squelch type: STD/STD
+	Priority 1 scan mode: 32
+	TX frequency: 146.5200
+	RX frequency: 146.5200
+Mode 2 not defined
+Mode 3:
+	Scan list size: 0
+	Modes scanned:
+		
+	TX uses DPL: no
+	TX DPL code: 0
+	TX uses PL: no
+	TX PL frequency:   0.0
+	RX uses DPL: no
+	RX DPL code: 0
+	RX uses PL: no
+	RX PL frequency:   0.0
+	Timeout (secs): 0
+	TX power: high
+	Reference frequency: default
+	Scan type: none
+	Talkback scan? no
+	Priority 2 scan mode: 32
+	Non-priority scan source: fixed
+	Squelch type: STD/STD
+	Priority 1 scan mode: 32
+	TX frequency:   0.0000
+	RX frequency:   0.0000
+Mode 4:
+	Scan list size: 0
+	Modes scanned:
+		
+	TX uses DPL: no
+	TX DPL code: 0
+	TX uses PL: no
+	TX PL frequency:   0.0
+	RX uses DPL: no
+	RX DPL code: 0
+	RX uses PL: no
+	RX PL frequency:   0.0
+	Timeout (secs): 0
+	TX power: high
+	Reference frequency: default
+	Scan type: none
+	Talkback scan? no
+	Priority 2 scan mode: 32
+	Non-priority scan source: fixed
+	Squelch type: STD/STD
+	Priority 1 scan mode: 32
+	TX frequency:   0.0000
+	RX frequency:   0.0000
+5F FF FF FF FF DF FF DF FF 9F FF E1 23 63 4C 25
+FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
+FF FF FF FF FF DF FF DF FC BF FF F2 62 0C 31 60
+FF FF FF FF FF DF FF DF FC BF FF F2 62 0C 31 60
+--- stderr
+unexpected token foo; expecting global config statements at line 2
+unexpected token bar; expecting a left brace at line 3
+unexpected token baz; expecting mode config statments at line 4
+unexpected token maybe; expecting YES or NO at line 5
+unexpected token qux at line 6
+unexpected token at line 8
+unexpected token two; expecting an integer at line 8
+unexpected token sometimes; expecting scan type at line 9
+unexpected token either; expecting SELECTABLE or FIXED at line 9
+unexpected token loud; expecting squelch type at line 9
+unexpected token what; expecting YES or NO at line 10
+unexpected token what; expecting YES or NO at line 10
+unexpected token what; expecting YES or NO at line 10
+unexpected token what; expecting YES or NO at line 10
+unexpected token what; expecting YES or NO at line 10
+unexpected token baz; expecting mode config statments at line 12
