@@ -18,12 +18,13 @@ void squelchcell(char cell[cellsize], int dplflag, int dpl, int dplinv, double p
 }
 
 // The label is the user's text, not troff: a line that begins with a dot
-// or an apostrophe would be a request, a backslash an escape.
+// or an apostrophe would be a request, a backslash an escape, and a line
+// that begins with "T}" would end tbl's text block early.
 void writelabel(const char *label, FILE *reffile)
 {
     bool linestart = true;
     for (const char *p = label; *p != 0; p++) {
-        if (linestart && (*p == '.' || *p == '\''))
+        if (linestart && (*p == '.' || *p == '\'' || (p[0] == 'T' && p[1] == '}')))
             fputs("\\&", reffile);
         if (*p == '\\')
             fputs("\\e", reffile);

@@ -1,16 +1,20 @@
 # Labels are the user's text, not troff: a line of a label that begins with
 # a dot or an apostrophe gets "\&" before it, and a backslash is written "\e",
-# so tbl and troff print the label as written. Other labels are unchanged.
+# so tbl and troff print the label as written; so does a line that begins
+# with "T}", which would end tbl's text block. Other labels are unchanged.
 run: vellorygen -r card
 --- stdin
-nmodes 4;
+nmodes 5;
 mode 1 { txfreq 146.52; rxfreq 146.52; label ".sy rm -f x"; };
 mode 2 { txfreq 146.52; rxfreq 146.52; label "'bp"; };
 mode 3 { txfreq 146.52; rxfreq 146.52; label "\fBbold\fR and a.b 'c'
 .TE
 'x"; };
 mode 4 { txfreq 146.52; rxfreq 146.52; label "T{ tab	and (text)."; };
+mode 5 { txfreq 146.52; rxfreq 146.52; label "T}
+a T} b"; };
 --- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
@@ -46,6 +50,12 @@ None
 T}
 1	A  4	A  4	146.5200		146.5200		T{
 T{ tab	and (text).
+T}	T{
+None
+T}
+1	A  5	A  5	146.5200		146.5200		T{
+\&T}
+a T} b
 T}	T{
 None
 T}
