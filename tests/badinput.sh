@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# The bad inputs too large for a case file, and the runs a case file cannot
+# set up (standard input that cannot be read, standard output on a full
+# device). Each case builds its input, runs one program on it and checks the
+# exit status, the whole standard error and what standard output must hold.
+#   badinput.sh VELLORYGEN VELLORYDECODE
+set -u
+gen=$(realpath "$1")
+dec=$(realpath "$2")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+failures=0
+
+fail() {
+    echo "FAIL $name: $*"
+    failures=$((failures + 1))
+}
+
+# run NAME STATUS PROGRAM ARGS...: runs with standard input from "in" (or
+# from $stdin when set), standard output to "out" (or $stdout) and standard
+# error to "err", then compares the status and the standard error with the
+# file "experr".
+run() {
+    name=$1
+    local want=$2
+    shift 2
+    "$@" <"${stdin:-in}" >"${stdout:-out}" 2>err
+    local got=$?
+    [ "$got" -eq "$want" ] || fail "status $got, expected $want"
+    cmp -s err experr || fail "standard error differs: $(diff experr err | head -5)"
+}
+
+# blocks N: the decoded description file holds N mode blocks, all closed.
+blocks() {
+    local opened closed
+    opened=$(grep -c '^mode [0-9]*$' out)
+    closed=$(grep -c '^};$' out)
+    [ "$opened" -eq "$1" ] && [ "$closed" -eq "$1" ] || fail "$opened blocks ($closed closed), expected $1"
+}
+
+# same FILE TEXT: FILE holds exactly TEXT and a newline.
+same() {
+    printf '%s\n' "$2" | cmp -s - "$1" || fail "$1 differs: $(printf '%s\n' "$2" | diff - "$1" | head -5)"
+}
+
+repeat() {
+    head -c "$2" /dev/zero | tr '\0' "$1"
+}
+
+defaultline='FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25'
+defaultsrec=S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F
+defaultblock='mode 1
+{
+	txdpl no;
+	txpl no;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+	timeout 0;
+	txpower high;
+	reffreq 5000;
+	scantype none;
+	tbscan no;
+	npscansource fixed;
+	squelchtype stdstd;
+	txfreq 146.5200;
+	rxfreq 146.5200;
+};'
+
+# --- the generator ----------------------------------------------------------
+
+{
+    printf 'nmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; label "'
+    repeat x 1048576
+    printf '"; };\n'
+} >in
+: >experr
+run "a 1 MiB string keeps its first 80 characters as the label" 0 "$gen" -r card
+same out "$defaultline"
+same <(sed -n 13p card) "$(repeat x 80)"
+
+{
+    printf 'mode 1 { txfreq 146.52; rxfreq 146.52; };\n"'
+    repeat ' ' 1048576
+    printf 'nmodes 1;\n'
+} >in
+: >experr
+run "a 1 MiB string without its closing mark is scanned as statements" 0 "$gen"
+same out "$defaultline"
+
+{
+    printf 'nmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; npscanlist'
+    for i in $(seq 0 99999); do printf ' %d' $((i % 32 + 1)); done
+    printf '; };\n'
+} >in
+echo 'scan list longer than 256 modes at line 2; the rest is dropped' >experr
+run "a block with 100,000 scan list entries keeps 256" 0 "$gen" -d
+same <(grep 'Scan list size' out) $'\tScan list size: 256'
+same <(sed -n 4p out) $'\t\t'"$(for i in $(seq 0 255); do printf '%d ' $((i % 32 + 1)); done)"
+same <(tail -1 out) "00 00 00 00 FF DF FF DF FF BF FF E1 23 63 4C 25"
+
+printf 'nmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; label "%s"; };\n' \
+    "$(for i in $(seq 1000); do printf 0123456789; done)" >in
+: >experr
+run "a label of 10,000 characters keeps its first 80" 0 "$gen" -r card
+same <(sed -n 13p card) "$(for i in $(seq 8); do printf 0123456789; done)"
+
+{
+    printf 'nmodes 1;\nmode 1 {\n'
+    for i in $(seq 100000); do echo "bogus$i"; done
+    printf '};\n'
+} >in
+{
+    echo 'unexpected token bogus1; expecting mode config statments at line 3'
+    for i in $(seq 5 100003); do echo "unexpected token at line $i"; done
+} >experr
+run "100,000 unknown words in a block are each reported and skipped" 0 "$gen"
+same out 'FF FF FF FF FF DF FF DF FC BF FF F2 62 0C 31 60'
+
+for i in $(seq 100000); do echo 'bogus;'; done >in
+for i in $(seq 100000); do
+    echo "unexpected token bogus; expecting global config statements at line $i"
+done >experr
+run "100,000 unknown global statements are each reported" 0 "$gen" -b
+cmp -s out <(repeat '\377' 512) || fail "not the blank image"
+
+mkdir -p adirectory
+echo 'input in flex scanner failed' >experr
+stdin=adirectory run "a description file that cannot be read" 2 "$gen"
+
+printf 'nmodes 1;\n' >in
+echo 'standard output: No space left on device' >experr
+stdout=/dev/full run "the image to a full standard output" 28 "$gen" -s
+stdout=/dev/full run "the mode dump to a full standard output" 28 "$gen" -d -b
+
+# --- the decoder ------------------------------------------------------------
+
+{
+    printf 'FF %.0s' $(seq 3333)
+    printf 'F\n'
+} >in
+: >experr
+run "a hex line of 10,000 characters is read in pieces of 255" 0 "$dec"
+blocks 40
+
+{
+    repeat F 10000
+    echo
+} >in
+echo 'invalid hex input line format' >experr
+run "a hex line of 10,000 digits is no record" 14 "$dec"
+blocks 0
+
+for i in $(seq 0 999); do
+    printf 'S113%04X%s%s\n' $((i * 16 % 65536)) "${defaultsrec:8:32}" 00
+done >in
+echo 'warning: the image holds more than 128 records; records beyond 128 were not decoded' >experr
+run "an S-record file of 1,000 lines fills the 128 records" 0 "$dec" -s
+blocks 128
+
+printf '%s\nS315FFFFFFF8%s00\nS306FFFFFFFFAA00\nS30AFFFFFFFC1122334455\n' "$defaultsrec" \
+    "$(repeat A 32)" >in
+echo 'warning: the image holds more than 128 records; records beyond 128 were not decoded' >experr
+run "S3 addresses near 0xFFFFFFFF do not wrap to the start of the image" 0 "$dec" -s
+blocks 128
+same <(sed -n '5,/^};$/p' out) "$defaultblock"
+
+perl -e 'srand(6); print map { chr(int(rand(256))) } 1 .. 4096' >in
+echo 'warning: the image holds more than 128 records; records beyond 128 were not decoded' >experr
+run "4096 random bytes as a binary image: the first 2048 are decoded" 0 "$dec" -b -8
+blocks 128
+
+printf '%s\n' "$defaultline" >in
+echo 'standard output: No space left on device' >experr
+stdout=/dev/full run "the decoded file to a full standard output" 28 "$dec"
+
+[ $failures -eq 0 ] || { echo "$failures failures"; exit 1; }

@@ -1,0 +1,8 @@
+# A file of only "{": a syntax error at once, and no image.
+run: vellorygen -o image.hex
+status: 14
+--- stdin noeol
+{
+--- stderr
+syntax error, unexpected '{', expecting $end on line 1
+--- file image.hex
