@@ -69,7 +69,7 @@ void addscan(int mode)
         return;
     }
     if (!scanlistcut)
-        fprintf(stderr, "scan list longer than %d modes at line %d; the rest is dropped\n",
+        fprintf(stderr, "scan list longer than %d entries at line %d; the rest is dropped\n",
                 MAXMODES, glineno);
     scanlistcut = 1;
 }

@@ -95,7 +95,7 @@ same out "$defaultline"
     for i in $(seq 0 99999); do printf ' %d' $((i % 32 + 1)); done
     printf '; };\n'
 } >in
-echo 'scan list longer than 256 modes at line 2; the rest is dropped' >experr
+echo 'scan list longer than 256 entries at line 2; the rest is dropped' >experr
 run "a block with 100,000 scan list entries keeps 256" 0 "$gen" -d
 same <(grep 'Scan list size' out) $'\tScan list size: 256'
 same <(sed -n 4p out) $'\t\t'"$(for i in $(seq 0 255); do printf '%d ' $((i % 32 + 1)); done)"

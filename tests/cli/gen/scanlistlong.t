@@ -60,6 +60,6 @@ Mode 2:
 	TX frequency:   0.0000
 	RX frequency:   0.0000
 --- stderr
-scan list longer than 256 modes at line 4; the rest is dropped
-scan list longer than 256 modes at line 7; the rest is dropped
+scan list longer than 256 entries at line 4; the rest is dropped
+scan list longer than 256 entries at line 7; the rest is dropped
 syntax error, unexpected '}', expecting $end on line 8
