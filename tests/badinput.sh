@@ -126,6 +126,14 @@ done >experr
 run "100,000 unknown global statements are each reported" 0 "$gen" -b
 cmp -s out <(repeat '\377' 512) || fail "not the blank image"
 
+{
+    repeat . 1048576
+    printf '\nnmodes 1;\n'
+} >in
+yes 'invalid character . at line 1' | head -n 1048576 >experr
+run "a run of 1 MiB of dots is one invalid character after another" 0 "$gen"
+same out 'FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF'
+
 mkdir -p adirectory
 echo 'input in flex scanner failed' >experr
 stdin=adirectory run "a description file that cannot be read" 2 "$gen"
