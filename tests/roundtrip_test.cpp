@@ -62,7 +62,6 @@ enum Difference {
     RXEXTENDER,
     VCOSPLITS,
     ROUNDED,
-    READLOW,
     OUTOFBAND,
     EDGE550,
     NEGATIVE,
@@ -96,9 +95,6 @@ constexpr const char *differences[NDIFFERENCES] = {
     "VCO splits left unset and mode 1 undefined: the VCO range bits of a 47.1 MHz split",
     // four decimals: a frequency off the 100 Hz steps is printed rounded
     "frequency off the decoder's 100 Hz steps: the synthesizer fields of the rounded frequency",
-    // a decimal text becomes whole hertz through two floors of double
-    // products, and some texts lose 1 or 2 Hz on the way
-    "frequency text the generator reads a hertz or two low: the synthesizer fields of that frequency",
     // the divider truncates to the reference step: down, or up in the low
     // band, which divides 172.8 MHz less the transmit frequency
     "frequency truncated out of its band: encoded by the rules of the band it reached",
@@ -290,16 +286,19 @@ const Line *findline(const Block &b, const std::string &key)
 
 // ---- Numbers as the programs read and print them ---------------------------
 
+long long exacthz(const std::string &text);
+
 // A decimal text as the scanner keeps it: whole millionths, the rest dropped.
 double scanned(const std::string &text)
 {
-    return std::floor(std::strtod(text.c_str(), nullptr) * 1000000.0) / 1000000.0;
+    return static_cast<double>(exacthz(text)) / 1000000.0;
 }
 
-// The whole hertz the encoder makes of a frequency text in megahertz.
+// The whole hertz the encoder makes of a frequency text in megahertz: the
+// millionths of the text, exactly.
 long long readhz(const std::string &text)
 {
-    return static_cast<long long>(std::floor(scanned(text) * 1000000.0));
+    return exacthz(text);
 }
 
 // The hertz a decimal text in megahertz stands for, digit by digit.
@@ -1124,8 +1123,6 @@ Outcome roundtrip(const fs::path &dir, const Case &c)
             }
             if (text != held)
                 ignoresynth(e, ROUNDED, tx, tx);
-            if (readhz(line->value) != text)
-                ignoresynth(e, READLOW, tx, tx);
             if (!(tx ? predictedtx : predictedrx)) {
                 long long written = writtenhz(m, key);
                 for (long long split : splitsof(c, tx))
@@ -1302,7 +1299,7 @@ const Fixed fixedcases[] = {
     {"no mode 1, splits given", HIGHBAND, "txvcosplit 161.8; rxvcosplit 150.0;",
      {{2, "txfreq 146.52; rxfreq 146.52;"}}, {}},
     {"a frequency printed rounded", UHF25, "", {{1, "txfreq 462.60625; rxfreq 462.60625;"}}, {ROUNDED}},
-    {"a frequency text read low", HIGHBAND, "", {{1, "txfreq 128.136; rxfreq 128.136;"}}, {READLOW}},
+    {"a frequency text a double would read low", HIGHBAND, "", {{1, "txfreq 128.135; rxfreq 128.135;"}}, {}},
     {"a low band frequency truncated to 100 MHz", LOWBAND, "", {{1, "txfreq 99.999999; rxfreq 42.0;"}},
      {OUTOFBAND}},
     {"an 800 band frequency truncated below 550 MHz", BAND800, "",

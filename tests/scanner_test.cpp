@@ -235,6 +235,29 @@ TEST(Scanner, Keywords)
 }
 
 // The value of a DOUBLE is strtod's, cut to whole millionths, to the bit.
+// The whole millionths of the text, dropping the rest, as the digits give
+// them (the fraction is the digits right after the first dot, as for
+// strtod); -1 when the whole part is too large to count them exactly.
+long long millionthsof(const std::string &t)
+{
+    size_t dot = t.find('.');
+    std::string whole = t.substr(0, dot);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    if (whole.size() > 9)
+        return -1;
+    std::string frac;
+    if (dot + 1 < t.size() && t[dot + 1] != '.')
+        frac = t.substr(dot + 1, t.find('.', dot + 1) - dot - 1);
+    frac = (frac + "000000").substr(0, 6);
+    return std::stoll(whole.empty() ? "0" : whole) * 1000000 + std::stoll(frac);
+}
+
+// A DOUBLE keeps whole millionths exactly, so that the encoder's floor of
+// the value times 1e6 gives them back: the double nearest the text, times
+// 1e6, can fall just short (128.135 would become 128.134999). The value is
+// the double nearest the millionths, or the next one up where that one
+// would still lose a millionth. Whole parts too large to count fall back to
+// the floor of strtod's value times 1e6.
 TEST(Scanner, DoubleValues)
 {
     std::mt19937 rng(20240611);
@@ -247,6 +270,7 @@ TEST(Scanner, DoubleValues)
     };
     std::vector<std::string> texts = {
         "0.0", "146.52", "146.5125", "0.000001", "0.0000009", "100.0", "4166.67",
+        "128.135", "128.14", "32.01", "146.5200009", "146.5199999", "5..5", "..5",
         "9007199254740993.5", "9007199254740992.0", "18446744073709551616.0",
         "1234567890123456789.1", "0.1234567890123456789", "99999999999999999999.9",
     };
@@ -257,9 +281,17 @@ TEST(Scanner, DoubleValues)
         FILE *f = startscan(t);
         int tok = yylex();
         ASSERT_EQ(tok, DOUBLE) << t;
-        double want = std::floor(strtod(t.c_str(), nullptr) * 1e6) / 1e6;
-        EXPECT_EQ(memcmp(&yylval.dval, &want, sizeof want), 0)
-            << t << ": " << yylval.dval << " against " << want;
+        long long count = millionthsof(t);
+        if (count < 0) {
+            double want = std::floor(strtod(t.c_str(), nullptr) * 1e6) / 1e6;
+            EXPECT_EQ(memcmp(&yylval.dval, &want, sizeof want), 0)
+                << t << ": " << yylval.dval << " against " << want;
+        } else {
+            double nearest = static_cast<double>(count) / 1e6;
+            EXPECT_EQ(std::floor(yylval.dval * 1e6), static_cast<double>(count)) << t;
+            EXPECT_TRUE(yylval.dval == nearest || yylval.dval == std::nextafter(nearest, 1e300))
+                << t << ": " << yylval.dval << " against " << nearest;
+        }
         fclose(f);
     }
 }
