@@ -69,14 +69,21 @@ MIXED = {
 }
 
 
+def millionths(text):
+    """The whole millionths of a decimal text, the rest dropped, as the
+    scanner keeps a DOUBLE."""
+    whole, _, frac = text.partition(".")
+    return int(whole or "0") * 1_000_000 + int((frac + "000000")[:6])
+
+
 def scanned(text):
-    """The value the scanner keeps for a DOUBLE: whole millionths."""
-    return math.floor(float(text) * 1_000_000) / 1_000_000
+    """The value the scanner keeps for a DOUBLE."""
+    return millionths(text) / 1_000_000
 
 
 def hertz(text):
     """The encoder's whole hertz of a frequency in megahertz."""
-    return math.floor(scanned(text) * 1_000_000) & 0xFFFFFFFF
+    return millionths(text) & 0xFFFFFFFF
 
 
 def mhz(hz):
