@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vellorygen.h"
+#include "gentest.h"
 
 namespace {
 
@@ -12,11 +12,7 @@ std::string card()
     FILE *f = tmpfile();
     EXPECT_NE(f, nullptr);
     writerefcard(f);
-    std::string s;
-    rewind(f);
-    int c;
-    while ((c = fgetc(f)) != EOF)
-        s += static_cast<char>(c);
+    std::string s = readall(f);
     fclose(f);
     return s;
 }

@@ -12,55 +12,20 @@
 
 #include <gtest/gtest.h>
 
-#include "vellorygen.h"
+#include "gentest.h"
 #include "grammar.hpp"
-
-extern FILE *yyin;
-int yylex_destroy();
 
 namespace {
 
 // A scan of text from its first byte, with standard error collected.
 struct Scan {
-    FILE *in = tmpfile();
-    FILE *err = tmpfile();
-    int savederr = dup(2);
-
-    explicit Scan(const std::string &text)
-    {
-        fwrite(text.data(), 1, text.size(), in);
-        rewind(in);
-        yylex_destroy();
-        yyin = in;
-        glineno = 1;
-        fflush(stderr);
-        dup2(fileno(err), 2);
-    }
-    ~Scan()
-    {
-        restore();
-        fclose(in);
-        fclose(err);
-    }
-    void restore()
-    {
-        if (savederr < 0)
-            return;
-        fflush(stderr);
-        dup2(savederr, 2);
-        close(savederr);
-        savederr = -1;
-    }
-    std::string errors()
-    {
-        restore();
-        std::string s;
-        rewind(err);
-        int c;
-        while ((c = fgetc(err)) != EOF)
-            s += static_cast<char>(c);
-        return s;
-    }
+    FILE *in;
+    Errcapture err;
+    explicit Scan(const std::string &text) : in(startscan(text)) {}
+    ~Scan() { fclose(in); }
+    Scan(const Scan &) = delete;
+    Scan &operator=(const Scan &) = delete;
+    std::string errors() { return err.text(); }
 };
 
 struct Kw {

@@ -10,11 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "vellorygen.h"
+#include "gentest.h"
 #include "grammar.hpp"
-
-extern FILE *yyin;
-int yylex_destroy();
 
 // The driver's yyerror; the grammar is linked in with yylval.
 void yyerror(const char *s)
@@ -32,43 +29,6 @@ const char *const tokennames[] = {
     "P2SCANMODE", "NPSCANSOURCE", "SQUELCHTYPE", "P1SCANMODE", "TXFREQ", "RXFREQ",
     "RXEXTENDER", "HIGH", "LOW", "NONE", "NONPRI", "SGLPRI", "DBLPRI", "YES", "NO",
     "SELECTABLE", "FIXED", "STDSTD", "ANDSTD", "ANDOR", "LABEL", "STRING", "ERROR",
-};
-
-// Starts a scan of text from its first byte, in the normal state.
-FILE *startscan(const std::string &text)
-{
-    FILE *f = tmpfile();
-    EXPECT_NE(f, nullptr);
-    fwrite(text.data(), 1, text.size(), f);
-    rewind(f);
-    yylex_destroy();
-    yyin = f;
-    glineno = 1;
-    return f;
-}
-
-// Standard error of a stretch of the test, as a string.
-struct Errcapture {
-    FILE *f = tmpfile();
-    int saved = dup(2);
-    Errcapture()
-    {
-        fflush(stderr);
-        dup2(fileno(f), 2);
-    }
-    std::string text()
-    {
-        fflush(stderr);
-        dup2(saved, 2);
-        close(saved);
-        std::string s;
-        rewind(f);
-        int c;
-        while ((c = fgetc(f)) != EOF)
-            s += static_cast<char>(c);
-        fclose(f);
-        return s;
-    }
 };
 
 // Every token of text, blank separated: its name, its value in brackets

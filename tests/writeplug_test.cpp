@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vellorygen.h"
+#include "gentest.h"
 
 namespace {
 
@@ -17,18 +17,6 @@ const std::string s9 = "S9030000FC";
 // The record of a mode at 146.52 MHz with every other field at its default.
 const std::string rechex = "FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25";
 const std::string recbin = "\xFF\xFF\xFF\xFF\xFF\xDF\xFF\xDF\xFF\xBF\xFF\xE1\x23\x63\x4C\x25";
-
-std::string readall(FILE *f)
-{
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        s.append(buf, n);
-    return s;
-}
 
 std::string image(int outfmt)
 {
