@@ -116,37 +116,58 @@ struct Plconst {
     float factor;
     unsigned marker;
     unsigned short outofrange;
+    unsigned maxcount;      // the largest count the record holds
 };
 
 constexpr Plconst txplconst = {
     "tx pl code %f is out of range, using 254.1\n",
     "non-standard tx pl %5.1f will be programmed anyway\n",
     18.1f, 907.1f, 18.0616f, 0xA0, 0x12AE,
+    0x1FFF,     // 13 bits: byte 5 bit 5 is the marker's, not the count's
 };
 constexpr Plconst rxplconst = {
     "rx pl code %f is out of range, using 254.1\n",
     "non-standard rx pl %5.1f will be programmed anyway\n",
     61.2f, 267.8f, 61.17f, 0xC0, 0x4883,
+    0x3FFF,
 };
 
-unsigned short pllookup(const Plconst &k, float ipl)
+// A double holds the product of two floats exactly; truncating it, not a
+// float product, gives 6116 for 100.0 Hz on receive.
+unsigned plcount(const Plconst &k, float ipl)
+{
+    return static_cast<unsigned>(static_cast<double>(ipl) * static_cast<double>(k.factor));
+}
+
+plkind plclass(const Plconst &k, float ipl)
 {
     if (ipl == 0.0f)
-        return 0xFFDF;
-    // Written so that a NaN tone is out of range too.
-    if (!(ipl >= k.lowest && ipl <= k.highest)) {
-        std::fprintf(stderr, k.outofrangeline, static_cast<double>(ipl));
-        return k.outofrange;
-    }
+        return PLNONE;
+    // Written so that a NaN tone is out of range too. A count the record
+    // cannot hold would wrap to a tone far below the one asked for.
+    if (!(ipl >= k.lowest && ipl <= k.highest) || plcount(k, ipl) > k.maxcount)
+        return PLOUTOFRANGE;
     const float *p = validpls;
     while (*p != 0.0f && *p != ipl)
         p++;
-    if (*p == 0.0f)
+    return *p == 0.0f ? PLNONSTANDARD : PLSTANDARD;
+}
+
+unsigned short pllookup(const Plconst &k, float ipl)
+{
+    switch (plclass(k, ipl)) {
+    case PLNONE:
+        return 0xFFDF;
+    case PLOUTOFRANGE:
+        std::fprintf(stderr, k.outofrangeline, static_cast<double>(ipl));
+        return k.outofrange;
+    case PLNONSTANDARD:
         std::fprintf(stderr, k.nonstandardline, static_cast<double>(ipl));
-    // A double holds the product of two floats exactly; truncating it, not a
-    // float product, gives 6116 for 100.0 Hz on receive.
-    auto freqbits = static_cast<unsigned>(static_cast<double>(ipl) * static_cast<double>(k.factor));
-    unsigned c = ~freqbits;
+        break;
+    case PLSTANDARD:
+        break;
+    }
+    unsigned c = ~plcount(k, ipl);
     return static_cast<unsigned short>(((c & 0xFFu) << 8) | k.marker | ((c >> 8) & 0x3Fu));
 }
 
@@ -316,6 +337,16 @@ unsigned short txplookup(float ipl)
 unsigned short rxplookup(float ipl)
 {
     return pllookup(rxplconst, ipl);
+}
+
+plkind txplclass(float ipl)
+{
+    return plclass(txplconst, ipl);
+}
+
+plkind rxplclass(float ipl)
+{
+    return plclass(rxplconst, ipl);
 }
 
 unsigned dplookup(int ipl)

@@ -94,6 +94,10 @@ unsigned selrefreq(unsigned refreq, unsigned txfreq);     // refreq must not be 
 unsigned encoderefreq(unsigned refreq);
 unsigned short txplookup(float ipl);
 unsigned short rxplookup(float ipl);
+// What the tone encoders make of a tone, without a message.
+enum plkind { PLNONE, PLSTANDARD, PLNONSTANDARD, PLOUTOFRANGE };
+plkind txplclass(float ipl);
+plkind rxplclass(float ipl);
 unsigned dplookup(int ipl);
 unsigned totlookup(int secs);
 

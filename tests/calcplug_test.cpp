@@ -246,8 +246,12 @@ TEST(calcbits, codedsquelch)
         {[](Modestruct &m) { m.txplflag = 1; m.txpl = 100.0; m.txmpl = 1; }, "F1 38 FF DF", "", 0, 1, 0, 0},
         {[](Modestruct &m) { m.rxplflag = 1; m.rxpl = 100.0; }, "FF DF 1B A8", "", 0, 0, 0, 1},
         {[](Modestruct &m) { m.rxplflag = 1; m.rxpl = 100.0; m.rxmpl = 1; }, "FF DF 1B 28", "", 0, 0, 0, 1},
-        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 500.0; }, "B9 BC FF DF",
-         "non-standard tx pl 500.0 will be programmed anyway\n", 0, 1, 0, 0},
+        // The highest transmit tone whose count fits the record's 13 bits,
+        // and the next 0.1 Hz, which wrapped to 0.0 Hz.
+        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 453.5; }, "01 A0 FF DF",
+         "non-standard tx pl 453.5 will be programmed anyway\n", 0, 1, 0, 0},
+        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 453.6; }, "12 AE FF DF",
+         "tx pl code 453.600006 is out of range, using 254.1\n", 0, 1, 0, 0},
         {[](Modestruct &m) { m.rxplflag = 1; m.rxpl = 300.0; }, "FF DF 48 83",
          "rx pl code 300.000000 is out of range, using 254.1\n", 0, 0, 0, 1},
         // A tone beyond single precision narrows to infinity.
@@ -513,7 +517,11 @@ TEST(pllookup, limitsandnonstandardtones)
         {0.0f, true, 0xFFDF, ""},
         {0.0f, false, 0xFFDF, ""},
         {18.1f, true, 0xB9BE, "non-standard tx pl  18.1 will be programmed anyway\n"},
-        {907.1f, true, 0x00A0, "non-standard tx pl 907.1 will be programmed anyway\n"},
+        // The highest count of 13 bits is 8191: 453.5 Hz counts 8190, 453.6
+        // Hz 8192, which wrapped to 0 and programmed 0.0 Hz.
+        {453.5f, true, 0x01A0, "non-standard tx pl 453.5 will be programmed anyway\n"},
+        {453.6f, true, 0x12AE, "tx pl code 453.600006 is out of range, using 254.1\n"},
+        {907.1f, true, 0x12AE, "tx pl code 907.099976 is out of range, using 254.1\n"},
         {18.0f, true, 0x12AE, "tx pl code 18.000000 is out of range, using 254.1\n"},
         {907.2f, true, 0x12AE, "tx pl code 907.200012 is out of range, using 254.1\n"},
         {10.0f, true, 0x12AE, "tx pl code 10.000000 is out of range, using 254.1\n"},
@@ -527,8 +535,9 @@ TEST(pllookup, limitsandnonstandardtones)
         // freqbits 2228 and 7548.
         {123.4f, true, 0x4BB7, "non-standard tx pl 123.4 will be programmed anyway\n"},
         {123.4f, false, 0x83E2, "non-standard rx pl 123.4 will be programmed anyway\n"},
-        // freqbits 9030: bit 13 of the complement clear, bit 5 still set.
-        {500.0f, true, 0xB9BC, "non-standard tx pl 500.0 will be programmed anyway\n"},
+        // freqbits 9030 does not fit 13 bits: 600.0 would program 146.4 Hz.
+        {500.0f, true, 0x12AE, "tx pl code 500.000000 is out of range, using 254.1\n"},
+        {600.0f, true, 0x12AE, "tx pl code 600.000000 is out of range, using 254.1\n"},
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.err);

@@ -56,7 +56,6 @@ enum Difference {
     DPLLONG,
     TONE229,
     TONESTEP,
-    TONETOP,
     P1SCANMODE,
     P2SCANMODE,
     RXEXTENDER,
@@ -82,8 +81,6 @@ constexpr const char *differences[NDIFFERENCES] = {
     "transmit tone 229.1: comes back as 229.0",
     // a tone count prints with one decimal, and that text is counted anew
     "tone between the decoder's 0.1 Hz steps: comes back as the count of the printed tone",
-    // bit 5 of byte 5 is always 1: the record keeps 13 bits of the count
-    "transmit tone of 453.6 Hz or more: comes back 453.6 Hz lower, as 254.1 below 18.1 Hz, none at 0",
     // printed for scan types dblpri and sglpri only; the default is 32
     "p1scanmode of scan type none or nonpri: comes back as 32",
     // printed for scan type dblpri only
@@ -960,7 +957,7 @@ std::string expectsquelch(Expectation &e, const Record &r1, const Block &decoded
         b1 = c & 0xFF;
         b2 = mpl | (tx ? 0x20 | ((c >> 8) & 0x1F) : (c >> 8) & 0x3F);
     }
-    Difference why = tone229 ? TONE229 : tx && tonecount(q.tone, tx) >= 8192 ? TONETOP : TONESTEP;
+    Difference why = tone229 ? TONE229 : TONESTEP;
     e.set(why, static_cast<int>(first), 0xFF, b1);
     e.set(why, static_cast<int>(second), 0xFF, b2);
     return "";
@@ -1288,8 +1285,8 @@ const Fixed fixedcases[] = {
      {TONE229}},
     {"a tone off the 0.1 Hz steps", HIGHBAND, "", {{1, "txfreq 146.52; rxfreq 146.52; rxpl 123.45;"}},
      {TONESTEP}},
-    {"a transmit tone above 453.5 Hz", HIGHBAND, "", {{1, "txfreq 146.52; rxfreq 146.52; txpl 453.6;"}},
-     {TONETOP}},
+    // The encoder programs 254.1 Hz for it, which comes back whole.
+    {"a transmit tone above 453.5 Hz", HIGHBAND, "", {{1, "txfreq 146.52; rxfreq 146.52; txpl 453.6;"}}, {}},
     {"scan modes of scan types that do not print them", HIGHBAND, "",
      {{1, "txfreq 146.52; rxfreq 146.52; scantype nonpri; p1scanmode 3; p2scanmode 4;"},
       {2, "txfreq 146.52; rxfreq 146.52; scantype sglpri; p1scanmode 3; p2scanmode 4;"}},
