@@ -50,7 +50,9 @@ constexpr Dplfunnybits dplfunnybits[] = {
 // Prescaler code by divide ratio modulo 3.
 constexpr unsigned ctable[3] = {2, 1, 3};
 
-enum band { LOWBAND, HIGHBAND, UHF1, UHF25, BAND800, ABOVEBANDS };
+constexpr double two32 = 4294967296.0;
+
+} // namespace
 
 band bandof(unsigned f)
 {
@@ -66,8 +68,6 @@ band bandof(unsigned f)
         return BAND800;
     return ABOVEBANDS;
 }
-
-constexpr double two32 = 4294967296.0;
 
 // Megahertz to whole hertz: the floor of the double product, reduced modulo
 // 2^32 as the low 32 bits of that whole number. The reduction is done in
@@ -107,6 +107,8 @@ float tosingle(double x)
     }
     return static_cast<float>(x);
 }
+
+namespace {
 
 struct Plconst {
     const char *outofrangeline;
@@ -207,11 +209,7 @@ void squelchpair(int *dplflag, int dpl, int dplinv, int *plflag, double pl, int 
     }
 }
 
-struct Counters {
-    unsigned a;
-    unsigned b;
-    unsigned cix;
-};
+} // namespace
 
 // Splits the divide ratio of one direction into its counters.
 Counters dividers(unsigned vcofreq, unsigned refreq, bool lowband)
@@ -230,8 +228,6 @@ Counters dividers(unsigned vcofreq, unsigned refreq, bool lowband)
     k.b = n1 / 63 - k.a;
     return k;
 }
-
-} // namespace
 
 void selvbits(unsigned txfreq, unsigned rxfreq, unsigned *txvbits, unsigned *rxvbits)
 {
@@ -297,22 +293,33 @@ void selvbits(unsigned txfreq, unsigned rxfreq, unsigned *txvbits, unsigned *rxv
     }
 }
 
-unsigned selrefreq(unsigned refreq, unsigned txfreq)
+unsigned pickrefreq(unsigned refreq, unsigned txfreq, refit *fit)
 {
     unsigned f = txfreq >= 550000000u ? txfreq / 2 : txfreq;
+    *fit = REFWANTED;
     if (f % refreq == 0)
         return refreq;
     unsigned alternative = refreq == 5000 ? 6250 : 5000;
-    if (f % alternative == 0) {
-        // %u: a frequency above 2147483647 Hz is still shown in hertz.
-        if (alternative == 6250)
+    *fit = REFALTERNATIVE;
+    if (f % alternative == 0)
+        return alternative;
+    *fit = REFNONE;
+    return refreq;
+}
+
+unsigned selrefreq(unsigned refreq, unsigned txfreq)
+{
+    refit fit;
+    unsigned r = pickrefreq(refreq, txfreq, &fit);
+    // %u: a frequency above 2147483647 Hz is still shown in hertz.
+    if (fit == REFALTERNATIVE) {
+        if (r == 6250)
             std::fprintf(stderr, "using ref. frequency of 6250 for %u\n", txfreq);
         else
             std::fprintf(stderr, "using ref. frequency of 5000 for %u\n", txfreq);
-        return alternative;
-    }
-    std::fprintf(stderr, "no valid ref. frequencies for %u\n", txfreq);
-    return refreq;
+    } else if (fit == REFNONE)
+        std::fprintf(stderr, "no valid ref. frequencies for %u\n", txfreq);
+    return r;
 }
 
 unsigned encoderefreq(unsigned refreq)
@@ -347,6 +354,14 @@ plkind txplclass(float ipl)
 plkind rxplclass(float ipl)
 {
     return plclass(rxplconst, ipl);
+}
+
+bool standarddpl(int code)
+{
+    for (const Dplfunnybits *p = dplfunnybits; p->dpl != 0; p++)
+        if (static_cast<int>(p->dpl) == code)
+            return true;
+    return false;
 }
 
 unsigned dplookup(int ipl)

@@ -215,17 +215,17 @@ gstmt       : stmt ';'
             ;
 
 stmt        : %empty
-            | GREFFREQ DOUBLE           { setgreffreq($2); }
-            | TXVCOSPLIT DOUBLE         { gtxvcosplit = $2; }
-            | RXVCOSPLIT DOUBLE         { grxvcosplit = $2; }
-            | LBVCO1SPLITTX DOUBLE      { glbvco1splittx = $2; }
-            | LBVCO2SPLITTX DOUBLE      { glbvco2splittx = $2; }
-            | LBVCO3SPLITTX DOUBLE      { glbvco3splittx = $2; }
-            | LBVCO1SPLITRX DOUBLE      { glbvco1splitrx = $2; }
-            | LBVCO2SPLITRX DOUBLE      { glbvco2splitrx = $2; }
-            | LBVCO3SPLITRX DOUBLE      { glbvco3splitrx = $2; }
-            | NMODES INTEGER            { setnmodes($2); }
-            | MODE INTEGER mstmtblock   { commitmode($2); }
+            | GREFFREQ DOUBLE           { setgreffreq($2); notereal(GREFFREQ, $2); }
+            | TXVCOSPLIT DOUBLE         { gtxvcosplit = $2; notestmt(TXVCOSPLIT); }
+            | RXVCOSPLIT DOUBLE         { grxvcosplit = $2; notestmt(RXVCOSPLIT); }
+            | LBVCO1SPLITTX DOUBLE      { glbvco1splittx = $2; notestmt(LBVCO1SPLITTX); }
+            | LBVCO2SPLITTX DOUBLE      { glbvco2splittx = $2; notestmt(LBVCO2SPLITTX); }
+            | LBVCO3SPLITTX DOUBLE      { glbvco3splittx = $2; notestmt(LBVCO3SPLITTX); }
+            | LBVCO1SPLITRX DOUBLE      { glbvco1splitrx = $2; notestmt(LBVCO1SPLITRX); }
+            | LBVCO2SPLITRX DOUBLE      { glbvco2splitrx = $2; notestmt(LBVCO2SPLITRX); }
+            | LBVCO3SPLITRX DOUBLE      { glbvco3splitrx = $2; notestmt(LBVCO3SPLITRX); }
+            | NMODES INTEGER            { setnmodes($2); notestmt(NMODES); }
+            | MODE INTEGER mstmtblock   { commitmode($2); notemode($2); }
             | ERROR                     { fprintf(stderr, "unexpected token %s; expecting global config statements at line %d\n", $1, glineno); }
             ;
 
@@ -242,37 +242,37 @@ xmstmt      : mstmt ';'
             | ERROR                     { fprintf(stderr, "unexpected token at line %d\n", glineno); }
             ;
 
-mstmt       : LABEL STRING              { setlabel($2); }
-            | NPSCANLIST intlist        { endscanlist(); }
-            | TXDPL INTEGER             { settxdpl($2); }
-            | TXDPL NO
-            | TXDPLINV yesorno          { setword(&gscratchmodedef.txdplinv, $2); }
-            | TXPL DOUBLE               { settxpl($2); }
-            | TXPL NO
-            | TXMPL yesorno             { setword(&gscratchmodedef.txmpl, $2); }
-            | RXDPL INTEGER             { setrxdpl($2); }
-            | RXDPL NO
-            | RXDPLINV yesorno          { setword(&gscratchmodedef.rxdplinv, $2); }
-            | RXPL DOUBLE               { setrxpl($2); }
-            | RXPL NO
-            | RXMPL yesorno             { setword(&gscratchmodedef.rxmpl, $2); }
-            | TIMEOUT INTEGER           { settimeout($2); }
-            | TXPOWER hiorlow           { gscratchmodedef.txpower = $2; }
-            | REFFREQ INTEGER           { setrefreq($2); }
-            | SCANTYPE scantype         { setword(&gscratchmodedef.scantype, $2); }
-            | TBSCAN yesorno            { setword(&gscratchmodedef.tbscan, $2); }
-            | P2SCANMODE INTEGER        { gscratchmodedef.p2scanmode = $2; }
-            | NPSCANSOURCE selorfixed   { setword(&gscratchmodedef.npscansource, $2); }
-            | SQUELCHTYPE sqtype        { setword(&gscratchmodedef.squelchtype, $2); }
-            | P1SCANMODE INTEGER        { gscratchmodedef.p1scanmode = $2; }
-            | TXFREQ DOUBLE             { gscratchmodedef.txfreq = $2; }
-            | RXFREQ DOUBLE             { gscratchmodedef.rxfreq = $2; }
-            | RXEXTENDER yesorno        { setword(&gscratchmodedef.rxextender, $2); }
+mstmt       : LABEL STRING              { setlabel($2); notelabel($2); }
+            | NPSCANLIST intlist        { endscanlist(); notestmt(NPSCANLIST); }
+            | TXDPL INTEGER             { settxdpl($2); notedpl(TXDPL, $2); }
+            | TXDPL NO                  { noteno(TXDPL); }
+            | TXDPLINV yesorno          { setword(&gscratchmodedef.txdplinv, $2); noteword(TXDPLINV, $2); }
+            | TXPL DOUBLE               { settxpl($2); notestmt(TXPL); }
+            | TXPL NO                   { noteno(TXPL); }
+            | TXMPL yesorno             { setword(&gscratchmodedef.txmpl, $2); noteword(TXMPL, $2); }
+            | RXDPL INTEGER             { setrxdpl($2); notedpl(RXDPL, $2); }
+            | RXDPL NO                  { noteno(RXDPL); }
+            | RXDPLINV yesorno          { setword(&gscratchmodedef.rxdplinv, $2); noteword(RXDPLINV, $2); }
+            | RXPL DOUBLE               { setrxpl($2); notestmt(RXPL); }
+            | RXPL NO                   { noteno(RXPL); }
+            | RXMPL yesorno             { setword(&gscratchmodedef.rxmpl, $2); noteword(RXMPL, $2); }
+            | TIMEOUT INTEGER           { settimeout($2); notestmt(TIMEOUT); }
+            | TXPOWER hiorlow           { gscratchmodedef.txpower = $2; notestmt(TXPOWER); }
+            | REFFREQ INTEGER           { setrefreq($2); notestmt(REFFREQ); }
+            | SCANTYPE scantype         { setword(&gscratchmodedef.scantype, $2); noteword(SCANTYPE, $2); }
+            | TBSCAN yesorno            { setword(&gscratchmodedef.tbscan, $2); noteword(TBSCAN, $2); }
+            | P2SCANMODE INTEGER        { gscratchmodedef.p2scanmode = $2; notestmt(P2SCANMODE); }
+            | NPSCANSOURCE selorfixed   { setword(&gscratchmodedef.npscansource, $2); noteword(NPSCANSOURCE, $2); }
+            | SQUELCHTYPE sqtype        { setword(&gscratchmodedef.squelchtype, $2); noteword(SQUELCHTYPE, $2); }
+            | P1SCANMODE INTEGER        { gscratchmodedef.p1scanmode = $2; notestmt(P1SCANMODE); }
+            | TXFREQ DOUBLE             { gscratchmodedef.txfreq = $2; notestmt(TXFREQ); }
+            | RXFREQ DOUBLE             { gscratchmodedef.rxfreq = $2; notestmt(RXFREQ); }
+            | RXEXTENDER yesorno        { setword(&gscratchmodedef.rxextender, $2); noteword(RXEXTENDER, $2); }
             | ERROR                     { fprintf(stderr, "unexpected token %s at line %d\n", $1, glineno); }
             ;
 
 intlist     : %empty
-            | intlist INTEGER           { addscan($2); }
+            | intlist INTEGER           { addscan($2); notescan(); }
             | intlist ERROR             { badscanentry($2); }
             | ERROR                     { badscanentry($1); }
             ;

@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     int outfmt = 2;
     int refcard = 0;
     int c;
-    while ((c = getopt(argc, argv, "o:r:bdhsvxy")) != -1) {
+    while ((c = getopt(argc, argv, "o:r:bdhsvwxy")) != -1) {
         switch (c) {
         case 'b':
             outfmt = 1;
@@ -66,6 +66,9 @@ int main(int argc, char **argv)
             break;
         case 'y':
             yydebug = 1;
+            break;
+        case 'w':
+            glint = 1;
             break;
         case 'o':
             openoutput(optarg);
@@ -90,6 +93,9 @@ int main(int argc, char **argv)
     }
 
     int rc = yyparse();
+    // Only a file read whole gives the image the findings are about.
+    if (glint && rc == 0)
+        lint();
     if (gdebug)
         dumpmodes();
     // A description file that gave no image is no success.

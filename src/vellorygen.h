@@ -88,6 +88,23 @@ extern const char *grefname;
 
 // The encoder: one mode definition in, its 16-byte mode record out.
 void calcbits(Modestruct *gmodedef, unsigned char plugbuf[16]);
+// Its arithmetic, which the lint shares so that it reaches the same numbers
+// without a message and without a write.
+enum band { LOWBAND, HIGHBAND, UHF1, UHF25, BAND800, ABOVEBANDS };
+band bandof(unsigned f);
+unsigned tohertz(double mhz);
+unsigned splittohertz(double mhz);
+float tosingle(double x);
+struct Counters {
+    unsigned a;
+    unsigned b;
+    unsigned cix;
+};
+Counters dividers(unsigned vcofreq, unsigned refreq, bool lowband);
+// Which reference frequency selrefreq settles on, and why.
+enum refit { REFWANTED, REFALTERNATIVE, REFNONE };
+unsigned pickrefreq(unsigned refreq, unsigned txfreq, refit *fit);
+bool standarddpl(int code);
 // Its parts. Frequencies are whole hertz; tones hertz in single precision.
 void selvbits(unsigned txfreq, unsigned rxfreq, unsigned *txvbits, unsigned *rxvbits);
 unsigned selrefreq(unsigned refreq, unsigned txfreq);     // refreq must not be 0
@@ -111,3 +128,18 @@ int writesrecord(const unsigned char bitbuf[16], FILE *outfile, int offset);
 // The reports.
 void writerefcard(FILE *reffile);
 void dumpmodes();
+
+// The lint (option -w). The grammar notes where each value was written in a
+// side table beside the mode table; once the file is read, lint() prints the
+// likely mistakes it finds there, in line order. Keywords are token codes.
+extern int glint;
+extern long long gmodeline;             // line of the last MODE word, set by the scanner
+void notestmt(int kw);                  // the statement of kw just read
+void notereal(int kw, double written);  // the same, with a number the setting keeps less of
+void noteword(int kw, int value);       // a value word; -1, an unknown word, notes nothing
+void noteno(int kw);                    // TXPL NO and its like
+void notedpl(int kw, int value);        // a DPL code, with its digits as written
+void notelabel(const char *written);
+void notescan();                        // the entry just added to the scan list
+void notemode(int n);                   // the block just committed as mode n
+void lint();
