@@ -366,6 +366,23 @@ long long heldvco(unsigned vco, unsigned ref, bool low)
     return n * ref;
 }
 
+// The VCO frequency as the encoder makes it, doubled again above 550 MHz:
+// what must be a whole number of reference steps.
+long long txvco(unsigned tx, band b)
+{
+    return b == LOWBAND ? 172800000LL - tx : tx;
+}
+
+long long rxvco(unsigned rx, band b)
+{
+    return static_cast<unsigned>(rx + rxoffset(b));
+}
+
+bool onstep(long long vco, unsigned ref)
+{
+    return vco > 550000000LL ? (vco / 2) % ref == 0 : vco % ref == 0;
+}
+
 long long heldtx(unsigned tx, band b, unsigned ref)
 {
     if (b == LOWBAND)
@@ -573,17 +590,16 @@ void checkfrequencies(Ctx &c)
     if (m.refreq != -1 && fit == REFALTERNATIVE)
         MODEADD(refs, "reffreq %d, does not divide txfreq %s: the image uses %u", m.refreq, real(m.txfreq).s, ref);
     long long tx = heldtx(c.tx.hz, c.tx.b, ref);
-    if (tx != c.tx.hz) {
-        MODEADD(txs, "txfreq %s, %s the reference frequency %u Hz: the image transmits on %s MHz",
-                real(m.txfreq).s, fit == REFNONE ? "not on a step of" : "too far for the dividers at", ref,
+    if (tx != c.tx.hz)
+        MODEADD(txs, "txfreq %s, %s the reference frequency %u Hz: the image transmits on %s MHz", real(m.txfreq).s,
+                onstep(txvco(c.tx.hz, c.tx.b), ref) ? "too far for the dividers at" : "not on a step of", ref,
                 megahertz(tx).s);
-    }
     if (c.rx.usable) {
         long long rx = heldrx(c.rx.hz, c.rx.b, ref);
         if (rx != c.rx.hz)
-            MODEADD(rxs, "rxfreq %s, not on a step of the reference frequency %u Hz, which txfreq chose: the image "
-                         "receives on %s MHz",
-                    real(m.rxfreq).s, ref, megahertz(rx).s);
+            MODEADD(rxs, "rxfreq %s, %s the reference frequency %u Hz, which txfreq chose: the image receives on %s MHz",
+                    real(m.rxfreq).s, onstep(rxvco(c.rx.hz, c.rx.b), ref) ? "too far for the dividers at" :
+                    "not on a step of", ref, megahertz(rx).s);
     }
 }
 
@@ -680,7 +696,7 @@ void checkscanned(const Ctx &c, const Stmt &at, const char *what, int v, const c
 {
     int t = heldmode(v);
     if (v < 1 || v > 32) {
-        MODEADD(at, "%s %d, the record holds modes 1 to 32: the image %s mode %d", what, v, heldas, t);
+        MODEADD(at, "%s %d, the record holds modes 1 to 32: the image %s %d", what, v, heldas, t);
         return;
     }
     if (!inimage(t)) {
@@ -700,7 +716,7 @@ void checkscan(const Ctx &c)
     const Modelines &l = *c.l;
     int size = std::min(m.scanlistsize, l.scancount);
     for (int i = 0; i < size; i++)
-        checkscanned(c, Stmt{l.scanline[i], l.scanseq[i], 0}, "npscanlist entry", m.npscanlist[i], "scans",
+        checkscanned(c, Stmt{l.scanline[i], l.scanseq[i], 0}, "npscanlist entry", m.npscanlist[i], "scans mode",
                      "scans a blank mode");
     const Stmt &list = l.stmt[kwslot(NPSCANLIST)];
     const Stmt &type = l.stmt[kwslot(SCANTYPE)];

@@ -1,0 +1,15 @@
+# The two transmit tones either side of the record's 13-bit count, with -w:
+# the same image and messages, after the two findings.
+run: vellorygen -w
+--- stdin
+nmodes 2;
+mode 1 { txfreq 146.52; rxfreq 146.52; txpl 453.5; };
+mode 2 { txfreq 146.52; rxfreq 146.52; txpl 453.6; };
+--- stdout
+FF FF FF FF 01 A0 FF DF FF BF FF E1 23 63 4C 25
+FF FF FF FF 12 AE FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+warning: line 2: mode 1: txpl 453.5, not a standard tone: it is programmed as written
+warning: line 3: mode 2: txpl 453.6, out of range (18.1 to 453.5 Hz on transmit): the image holds 254.1 Hz
+non-standard tx pl 453.5 will be programmed anyway
+tx pl code 453.600006 is out of range, using 254.1

@@ -1,0 +1,285 @@
+// The lint of option -w, run as a user runs it: each case is a small
+// description file and the findings it must print, naming line and mode.
+// Every file is also run without -w, and the mode dump, the image, the
+// reference card, the other messages and the status must be the same.
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    std::string out;    // the mode dump and the image
+    std::string err;
+    std::string card;
+};
+
+std::string readfile(const fs::path &p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+Run run(const std::string &input, bool lint)
+{
+    char tmpl[] = "/tmp/linttest.XXXXXX";
+    EXPECT_NE(mkdtemp(tmpl), nullptr);
+    fs::path dir = tmpl;
+    std::ofstream(dir / "in.vg", std::ios::binary) << input;
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0)
+            _exit(127);
+        int in = open("in.vg", O_RDONLY);
+        int out = open("out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open("err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(in, 0);
+        dup2(out, 1);
+        dup2(err, 2);
+        if (lint)
+            execl(VELLORYGEN_PATH, "vellorygen", "-w", "-d", "-r", "card", static_cast<char *>(nullptr));
+        else
+            execl(VELLORYGEN_PATH, "vellorygen", "-d", "-r", "card", static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    Run r;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = readfile(dir / "out");
+    r.err = readfile(dir / "err");
+    r.card = readfile(dir / "card");
+    fs::remove_all(dir);
+    return r;
+}
+
+// Runs the file both ways and returns the lines that -w added in front of
+// the other messages.
+std::string findings(const std::string &input)
+{
+    Run plain = run(input, false);
+    Run lint = run(input, true);
+    EXPECT_EQ(lint.status, plain.status);
+    EXPECT_EQ(lint.out, plain.out) << "the dump and the image";
+    EXPECT_EQ(lint.card, plain.card) << "the reference card";
+    EXPECT_GE(lint.err.size(), plain.err.size());
+    size_t cut = lint.err.size() - std::min(lint.err.size(), plain.err.size());
+    EXPECT_EQ(lint.err.substr(cut), plain.err) << "the other messages";
+    return lint.err.substr(0, cut);
+}
+
+struct Case {
+    const char *name;
+    const char *input;
+    const char *warnings;
+};
+
+const Case cases[] = {
+    {"a mode beyond nmodes", "nmodes 8;\nmode 9 { txfreq 146.52; rxfreq 146.52; };\n",
+     "warning: line 2: mode 9: a block for mode 9, the image holds modes 1 to 8: it is not in the image\n"},
+    {"a second block for a mode",
+     "mode 1 {\n\ttxfreq 146.52;\n\trxfreq 146.52;\n};\nmode 1 {\n\ttxfreq 146.55;\n\trxfreq 146.55;\n};\n",
+     "warning: line 5: mode 1: a second block for mode 1, it replaces the block of line 1 whole\n"},
+    {"a transmit frequency above the bands", "mode 1 { rxfreq 146.52;\n txfreq 1200.0; };\n",
+     "warning: line 2: mode 1: txfreq 1200.0, above every band of the radio (the 800 band ends below 950 MHz): "
+     "it is programmed with the 800 band's formulas\n"},
+    {"a receive frequency above the bands", "mode 1 { txfreq 851.0125; rxfreq 980.0; };\n",
+     "warning: line 1: mode 1: rxfreq 980.0, above every band of the radio (the 800 band ends below 950 MHz): "
+     "it is programmed with the 800 band's formulas\n"},
+    {"a frequency past 32 bits of hertz", "mode 1 { txfreq 5000.0; rxfreq 146.52; };\n",
+     "warning: line 1: mode 1: txfreq 5000.0, more hertz than the record's 32 bits hold: the image holds "
+     "705.032704 MHz\n"},
+    {"transmit and receive in two bands", "mode 1 {\n txfreq 146.52;\n rxfreq 446.0;\n};\n",
+     "warning: line 3: mode 1: rxfreq 446.0, in UHF ranges 2-5, and txfreq 146.52 (line 2) in the high band: "
+     "one radio holds one band\n"},
+    {"no receive frequency", "\n\nmode 2 { txfreq 146.52; };\n",
+     "warning: line 3: mode 2: no rxfreq, the image holds a receive frequency of 0 Hz\n"},
+    {"no transmit frequency", "mode 3 {\n rxfreq 146.52;\n};\n",
+     "warning: line 1: mode 3: no txfreq, the image holds a transmit frequency of 0 Hz\n"},
+    {"a DPL digit 8", "mode 1 { txfreq 146.52; rxfreq 146.52;\n txdpl 028; };\n",
+     "warning: line 2: mode 1: txdpl 028, 8 is not an octal digit: the image holds code 002\n"},
+    {"a DPL digit 9", "mode 4 { txfreq 146.52; rxfreq 146.52; rxdpl 149; };\n",
+     "warning: line 1: mode 4: rxdpl 149, 9 is not an octal digit: the image holds code 014\n"},
+    {"a DPL code with a leading 8", "mode 1 { txfreq 146.52; rxfreq 146.52; rxdpl 800; };\n",
+     "warning: line 1: mode 1: rxdpl 800, 8 is not an octal digit: the image holds no code\n"},
+    {"a DPL code of four digits", "mode 1 { txfreq 146.52; rxfreq 146.52; rxdpl 0234; txdpl 1234; };\n",
+     "warning: line 1: mode 1: rxdpl 0234, more than three digits: the image holds code 234\n"
+     "warning: line 1: mode 1: txdpl 1234, more than three digits: the image holds code 234\n"},
+    {"no standard DPL code", "mode 1 { txfreq 146.52; rxfreq 146.52; txdpl 024; };\n",
+     "warning: line 1: mode 1: txdpl 024, not a standard code: it is programmed as written\n"},
+    {"DPL code 000", "mode 1 { txfreq 146.52; rxfreq 146.52; txdpl 000; };\n",
+     "warning: line 1: mode 1: txdpl 000, code 000: the image holds no code\n"},
+    {"a label longer than the card's 80",
+     "mode 1 { txfreq 146.52; rxfreq 146.52;\n label \"123456789012345678901234567890123456789012345678901234567890"
+     "123456789012345678901234567890\"; };\n",
+     "warning: line 2: mode 1: label of 90 characters, the card holds its first 80\n"},
+    {"a scan list entry above 32",
+     "mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri;\n npscanlist 1 40; };\n",
+     "warning: line 2: mode 1: npscanlist entry 40, the record holds modes 1 to 32: the image scans mode 8\n"},
+    {"a scan list entry 0", "mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 0 1; };\n",
+     "warning: line 1: mode 1: npscanlist entry 0, the record holds modes 1 to 32: the image scans mode 32\n"},
+    {"a scan list entry without its mode",
+     "mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 1 5; };\n",
+     "warning: line 1: mode 1: npscanlist entry 5, no mode 5 in the image: the radio scans a blank mode\n"},
+    {"a priority mode above 32",
+     "mode 1 { txfreq 146.52; rxfreq 146.52; scantype sglpri;\n\n p1scanmode 40; };\n",
+     "warning: line 3: mode 1: p1scanmode 40, the record holds modes 1 to 32: the image holds the priority 1 "
+     "mode 8\n"},
+    {"a priority mode without its mode",
+     "mode 1 { txfreq 146.52; rxfreq 146.52; scantype dblpri; p1scanmode 1; p2scanmode 7; };\n",
+     "warning: line 1: mode 1: p2scanmode 7, no mode 7 in the image: the radio watches a blank mode as "
+     "priority 2\n"},
+    {"a priority scan without its priority mode", "mode 1 { txfreq 146.52; rxfreq 146.52; scantype sglpri; };\n",
+     "warning: line 1: mode 1: scantype sglpri, no p1scanmode: the priority 1 mode is 32, which is not in the "
+     "image\n"},
+    {"a priority mode of a scan type without one",
+     "mode 1 { txfreq 146.52; rxfreq 146.52; p1scanmode 1; };\n",
+     "warning: line 1: mode 1: p1scanmode 1, scantype none has no priority channel: it has no effect\n"},
+    {"a scan list that is not scanned", "mode 1 { txfreq 146.52; rxfreq 146.52; npscanlist 1; };\n",
+     "warning: line 1: mode 1: npscanlist with scantype none, the default: the radio does not scan the list\n"},
+    {"a scanned mode of another band",
+     "mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 2; };\n"
+     "mode 2 { txfreq 462.5625; rxfreq 462.5625; };\n",
+     "warning: line 1: mode 1: npscanlist entry 2, mode 2 is in UHF ranges 2-5 and this mode in the high band: "
+     "one radio holds one band\n"},
+    {"a transmit tone the record cannot hold", "mode 1 { txfreq 146.52; rxfreq 146.52; txpl 600.0; };\n",
+     "warning: line 1: mode 1: txpl 600.0, out of range (18.1 to 453.5 Hz on transmit): the image holds 254.1 "
+     "Hz\n"},
+    {"the highest transmit tone that fits", "mode 1 { txfreq 146.52; rxfreq 146.52; txpl 453.5; };\n",
+     "warning: line 1: mode 1: txpl 453.5, not a standard tone: it is programmed as written\n"},
+    {"the next 0.1 Hz", "mode 1 { txfreq 146.52; rxfreq 146.52; txpl 453.6; };\n",
+     "warning: line 1: mode 1: txpl 453.6, out of range (18.1 to 453.5 Hz on transmit): the image holds 254.1 "
+     "Hz\n"},
+    {"a receive tone out of range", "mode 1 { txfreq 146.52; rxfreq 146.52; rxpl 300.0; };\n",
+     "warning: line 1: mode 1: rxpl 300.0, out of range (61.2 to 267.8 Hz on receive): the image holds 254.1 "
+     "Hz\n"},
+    {"a tone of 0 Hz", "mode 1 { txfreq 146.52; rxfreq 146.52; rxpl 0.0; };\n",
+     "warning: line 1: mode 1: rxpl 0.0, the image holds no tone\n"},
+    {"NO after a tone", "mode 1 { txfreq 146.52; rxfreq 146.52; txpl 100.0;\n txpl no; };\n",
+     "warning: line 2: mode 1: txpl no, does not withdraw txpl 100.0 of line 1: the image holds the tone\n"},
+    {"NO after a code", "mode 1 { txfreq 146.52; rxfreq 146.52; rxdpl 023;\n rxdpl no; };\n",
+     "warning: line 2: mode 1: rxdpl no, does not withdraw rxdpl 023 of line 1: the image holds the code\n"},
+    {"a code after a tone", "mode 1 { txfreq 146.52; rxfreq 146.52; txpl 100.0;\n txdpl 023; };\n",
+     "warning: line 2: mode 1: txdpl 023, replaces txpl 100.0 of line 1: one direction holds a tone or a code\n"},
+    {"a statement twice in a block", "mode 1 { txfreq 146.52; rxfreq 146.52;\n txfreq 146.55; };\n",
+     "warning: line 2: mode 1: txfreq 146.55, the block's second txfreq: it replaces that of line 1\n"},
+    {"a global setting twice", "nmodes 8;\nnmodes 16;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
+     "warning: line 2: nmodes 16, the second nmodes: it replaces that of line 1\n"},
+    {"an image of no mode", "nmodes 0;\n",
+     "warning: line 1: nmodes 0, the image holds no mode\n"},
+    {"a receive frequency off the reference step", "mode 1 { txfreq 146.52; rxfreq 146.5125; };\n",
+     "warning: line 1: mode 1: rxfreq 146.5125, not on a step of the reference frequency 5000 Hz, which txfreq "
+     "chose: the image receives on 146.51 MHz\n"},
+    {"a transmit frequency no reference frequency divides", "mode 1 { txfreq 146.5121; rxfreq 146.52; };\n",
+     "warning: line 1: mode 1: txfreq 146.5121, not on a step of the reference frequency 5000 Hz: the image "
+     "transmits on 146.51 MHz\n"},
+    {"a mode's reference frequency that does not fit",
+     "mode 1 { txfreq 146.52; rxfreq 146.52;\n reffreq 6250; };\n",
+     "warning: line 2: mode 1: reffreq 6250, does not divide txfreq 146.52: the image uses 5000\n"},
+    {"a global reference frequency that fits no mode",
+     "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.55; rxfreq 146.55; };\n",
+     "warning: line 1: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
+     "gets another reference frequency\n"},
+    {"a reference frequency the counters cannot hold", "greffreq 10.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
+     "warning: line 2: mode 1: txfreq 146.52, too far for the dividers at the reference frequency 10 Hz: the "
+     "image transmits on 1.368 MHz\n"
+     "warning: line 2: mode 1: rxfreq 146.52, too far for the dividers at the reference frequency 10 Hz, which "
+     "txfreq chose: the image receives on -52.82208 MHz\n"},
+    {"a transmit split outside the band",
+     "txvcosplit 16.18;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.52; rxfreq 146.52; };\n",
+     "warning: line 1: txvcosplit 16.18, outside the high band of mode 1 (line 2) and 1 more: the image holds "
+     "another transmit VCO range than the band's own split gives\n"},
+    {"a receive split outside the band, set after the modes",
+     "mode 1 { txfreq 152.0; rxfreq 152.0; };\nrxvcosplit 1500.0;\n",
+     "warning: line 2: rxvcosplit 1500.0, outside the high band of mode 1 (line 1): the image holds another "
+     "receive VCO range than the band's own split gives\n"},
+    {"a low band split in megahertz", "lbvco1splittx 40.2;\nmode 1 { txfreq 39.46; rxfreq 39.46; };\n",
+     "warning: line 1: lbvco1splittx 40.2, outside the low band (in hertz, 1 to 100 MHz) of mode 1 (line 2): the "
+     "image holds another transmit VCO range than the band's own split gives\n"},
+    {"an unset split that another band's mode fixed",
+     "mode 1 { txfreq 462.5625; rxfreq 462.5625; };\nmode 2 { txfreq 165.0; rxfreq 165.0; };\n",
+     "warning: line 2: mode 2: txfreq 165.0, compared with the transmit VCO split 459.5 that mode 1 of UHF ranges "
+     "2-5 leaves in force: the image holds the other VCO range than the high band's split 161.8 gives\n"
+     "warning: line 2: mode 2: rxfreq 165.0, compared with the receive VCO split 459.5 that mode 1 of UHF ranges "
+     "2-5 leaves in force: the image holds the other VCO range than the high band's split 150.0 gives\n"},
+    {"the receive extender outside the low band", "mode 1 { txfreq 146.52; rxfreq 146.52; rxextender no; };\n",
+     "warning: line 1: mode 1: rxextender no, the receive frequency is in the high band: only the low band uses "
+     "it\n"},
+    {"a label over two lines", "mode 1 { txfreq 146.52; rxfreq 146.52; label \"Club\nrpt\"; };\n",
+     "warning: line 1: mode 1: label with a line end in it (a quotation mark missing?), the card holds it as "
+     "written\n"},
+    {"findings in line order, globals between modes",
+     "mode 2 { txfreq 146.52; };\nnmodes 8;\nnmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; txdpl 028; };\n",
+     "warning: line 1: mode 2: a block for mode 2, the image holds modes 1 to 1: it is not in the image\n"
+     "warning: line 3: nmodes 1, the second nmodes: it replaces that of line 2\n"
+     "warning: line 4: mode 1: txdpl 028, 8 is not an octal digit: the image holds code 002\n"},
+};
+
+TEST(Lint, Findings)
+{
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(findings(c.input), c.warnings);
+    }
+}
+
+// Files in one band with standard tones and codes: nothing to say.
+const char *const cleanfiles[] = {
+    // a repeater pair
+    "mode 1 {\n\tlabel \"Club rpt\";\n\trxfreq 146.94;\n\ttxfreq 146.34;\n\ttxpl 100.0;\n\trxpl 100.0;\n"
+    "\ttimeout 180;\n};\nmode 2 { label \"Club direct\"; rxfreq 146.94; txfreq 146.94; txpl 100.0; };\n",
+    // UHF with DPL codes, a 12.5 kHz channel and a scan
+    "nmodes 16;\nmode 1 { rxfreq 464.500; txfreq 469.500; txdpl 754; rxdpl 754; timeout 60; };\n"
+    "mode 2 { rxfreq 463.2625; txfreq 468.2625; txdpl 023; rxdpl 023; txdplinv yes; rxdplinv yes; };\n"
+    "mode 3 { rxfreq 464.500; txfreq 469.500; txdpl 754; rxdpl 754; scantype sglpri; p1scanmode 2;\n"
+    "\tnpscanlist 1 2; npscansource selectable; };\n",
+    // an 800 band pair and talkaround
+    "mode 1 { rxfreq 851.0125; txfreq 806.0125; txpl 156.7; rxpl 156.7; };\n"
+    "mode 2 { rxfreq 851.0125; txfreq 851.0125; txpl 156.7; rxpl 156.7; txpower low; squelchtype andstd; };\n",
+    // a low band file, on the band default reference frequency
+    "mode 1 { rxfreq 46.10; txfreq 46.10; txpl 156.7; rxpl 156.7; rxextender no; };\n"
+    "mode 2 { rxfreq 46.14; txfreq 46.14; };\nmode 3 { rxfreq 39.46; txfreq 39.46; timeout 60; tbscan yes;\n"
+    "\tscantype dblpri; p1scanmode 1; p2scanmode 2; npscanlist 1 2; };\n",
+    // splits and the reference frequency set to what the band wants
+    "greffreq 5000.0;\ntxvcosplit 161.8;\nrxvcosplit 150.0;\nlbvco1splittx 40200000.0;\n"
+    "mode 1 { txfreq 162.0; rxfreq 151.0; };\n",
+};
+
+TEST(Lint, CleanFilesGiveNoFinding)
+{
+    for (const char *f : cleanfiles) {
+        SCOPED_TRACE(f);
+        EXPECT_EQ(findings(f), "");
+    }
+}
+
+TEST(Lint, ExamplesGiveNoFinding)
+{
+    int n = 0;
+    for (const auto &e : fs::directory_iterator(EXAMPLES_DIR)) {
+        if (e.path().extension() != ".vg")
+            continue;
+        SCOPED_TRACE(e.path().string());
+        EXPECT_EQ(findings(readfile(e.path())), "");
+        n++;
+    }
+    EXPECT_GT(n, 0);
+}
+
+} // namespace
