@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -42,6 +43,8 @@ struct Modelines {
     long long block;        // line of the MODE word
     long long blockseq;
     long long replaced;     // line of an earlier block for the same mode
+    std::uint64_t stmtmask; // the slots of stmt and no in use
+    std::uint64_t nomask;
     Stmt stmt[nkw];
     Stmt no[nkw];           // TXPL NO and its like
     char txdpl[12];         // the digits as written
@@ -52,6 +55,7 @@ struct Modelines {
     long long scanline[MAXMODES];
     long long scanseq[MAXMODES];
 };
+static_assert(nkw <= 64);
 
 // The side table: entry n - 1 for mode n, as the mode table, and the block
 // being read.
@@ -99,15 +103,18 @@ void dpltext(int value, char *text, std::size_t size)
 
 } // namespace
 
+// Without -w nothing is noted: the side table costs a run nothing then.
 void notestmt(int kw)
 {
+    if (!glint)
+        return;
     if (isglobal(kw)) {
         note(&gglobal[kwslot(kw)]);
         return;
     }
     openblock();
-    Stmt *s = &gscratchlines.stmt[kwslot(kw)];
-    note(s);
+    note(&gscratchlines.stmt[kwslot(kw)]);
+    gscratchlines.stmtmask |= std::uint64_t{1} << kwslot(kw);
     // A later tone or code replaces the NO before it.
     gscratchlines.no[kwslot(kw)].line = 0;
 }
@@ -127,18 +134,25 @@ void noteword(int kw, int value)
 
 void noteno(int kw)
 {
+    if (!glint)
+        return;
     openblock();
     note(&gscratchlines.no[kwslot(kw)]);
+    gscratchlines.nomask |= std::uint64_t{1} << kwslot(kw);
 }
 
 void notedpl(int kw, int value)
 {
+    if (!glint)
+        return;
     dpltext(value, kw == TXDPL ? gscratchlines.txdpl : gscratchlines.rxdpl, sizeof gscratchlines.txdpl);
     notestmt(kw);
 }
 
 void notelabel(const char *written)
 {
+    if (!glint)
+        return;
     gscratchlines.labellen = strlen(written);
     gscratchlines.labelnl = strchr(written, '\n') != nullptr;
     notestmt(LABEL);
@@ -146,6 +160,8 @@ void notelabel(const char *written)
 
 void notescan()
 {
+    if (!glint)
+        return;
     openblock();
     // An entry beyond the list's room was dropped, with a message.
     if (gscratchlines.scancount >= gscratchlistsize)
@@ -155,15 +171,65 @@ void notescan()
     gscratchlines.scanseq[i] = ++gseq;
 }
 
+namespace {
+
+// Block by block the table entries and the scratch are cleared and copied
+// only as far as they are in use, so that a file of many small blocks costs
+// what its statements cost.
+void clearslots(Stmt *slots, std::uint64_t mask)
+{
+    for (int i = 0; mask != 0; i++, mask >>= 1)
+        if (mask & 1)
+            slots[i] = Stmt{};
+}
+
+void copyslots(Stmt *to, const Stmt *from, std::uint64_t mask)
+{
+    for (int i = 0; mask != 0; i++, mask >>= 1)
+        if (mask & 1)
+            to[i] = from[i];
+}
+
+void moveblock(Modelines *to, Modelines *from)
+{
+    clearslots(to->stmt, to->stmtmask);
+    clearslots(to->no, to->nomask);
+    copyslots(to->stmt, from->stmt, from->stmtmask);
+    copyslots(to->no, from->no, from->nomask);
+    clearslots(from->stmt, from->stmtmask);
+    clearslots(from->no, from->nomask);
+    to->stmtmask = from->stmtmask;
+    to->nomask = from->nomask;
+    to->blockseq = from->blockseq;
+    memcpy(to->txdpl, from->txdpl, sizeof to->txdpl);
+    memcpy(to->rxdpl, from->rxdpl, sizeof to->rxdpl);
+    to->labellen = from->labellen;
+    to->labelnl = from->labelnl;
+    to->scancount = from->scancount;
+    for (int i = 0; i < from->scancount; i++) {
+        to->scanline[i] = from->scanline[i];
+        to->scanseq[i] = from->scanseq[i];
+    }
+    from->stmtmask = from->nomask = 0;
+    from->blockseq = 0;
+    from->txdpl[0] = from->rxdpl[0] = 0;
+    from->labellen = 0;
+    from->labelnl = 0;
+    from->scancount = 0;
+}
+
+} // namespace
+
 void notemode(int n)
 {
+    if (!glint)
+        return;
     openblock();
     Modelines &e = glines[n - 1];
     long long earlier = e.block;
-    e = gscratchlines;
+    moveblock(&e, &gscratchlines);
     e.block = gmodeline;
     e.replaced = earlier;
-    gscratchlines = Modelines{};
     gscratchopen = 0;
 }
 
@@ -224,6 +290,7 @@ constexpr const char *kwnames[nkw] = {
     "andor", "label", "string", "error",
 };
 static_assert(sizeof kwnames / sizeof kwnames[0] == nkw);
+static_assert(NPSCANLIST - GREFFREQ == 12 && TXFREQ - GREFFREQ == 29 && LABEL - GREFFREQ == 45);
 
 const char *kwname(int kw)
 {
@@ -366,21 +433,11 @@ long long heldvco(unsigned vco, unsigned ref, bool low)
     return n * ref;
 }
 
-// The VCO frequency as the encoder makes it, doubled again above 550 MHz:
-// what must be a whole number of reference steps.
-long long txvco(unsigned tx, band b)
+// Whether the frequency is a whole number of reference steps, as the
+// divider counts them: a VCO frequency above 550 MHz is halved first.
+bool onstep(long long vco, bool halved, unsigned ref)
 {
-    return b == LOWBAND ? 172800000LL - tx : tx;
-}
-
-long long rxvco(unsigned rx, band b)
-{
-    return static_cast<unsigned>(rx + rxoffset(b));
-}
-
-bool onstep(long long vco, unsigned ref)
-{
-    return vco > 550000000LL ? (vco / 2) % ref == 0 : vco % ref == 0;
+    return (halved ? vco / 2 : vco) % ref == 0;
 }
 
 long long heldtx(unsigned tx, band b, unsigned ref)
@@ -409,12 +466,7 @@ struct Ctx {
     Freq rx;
 };
 
-Finding *mf()
-{
-    return gmodefindings;
-}
-
-#define MODEADD(at, fmt, ...) add(mf(), &gnmodefindings, maxmodefindings, at, "mode %d: " fmt, c.n __VA_OPT__(,) __VA_ARGS__)
+#define MODEADD(at, fmt, ...) add(gmodefindings, &gnmodefindings, maxmodefindings, at, "mode %d: " fmt, c.n __VA_OPT__(,) __VA_ARGS__)
 
 bool inimage(int mode)
 {
@@ -592,13 +644,13 @@ void checkfrequencies(Ctx &c)
     long long tx = heldtx(c.tx.hz, c.tx.b, ref);
     if (tx != c.tx.hz)
         MODEADD(txs, "txfreq %s, %s the reference frequency %u Hz: the image transmits on %s MHz", real(m.txfreq).s,
-                onstep(txvco(c.tx.hz, c.tx.b), ref) ? "too far for the dividers at" : "not on a step of", ref,
+                onstep(c.tx.b == LOWBAND ? 172800000LL - c.tx.hz : c.tx.hz, c.tx.hz > 550000000u, ref) ? "too far for the dividers at" : "not on a step of", ref,
                 megahertz(tx).s);
     if (c.rx.usable) {
         long long rx = heldrx(c.rx.hz, c.rx.b, ref);
         if (rx != c.rx.hz)
             MODEADD(rxs, "rxfreq %s, %s the reference frequency %u Hz, which txfreq chose: the image receives on %s MHz",
-                    real(m.rxfreq).s, onstep(rxvco(c.rx.hz, c.rx.b), ref) ? "too far for the dividers at" :
+                    real(m.rxfreq).s, onstep(static_cast<unsigned>(c.rx.hz + rxoffset(c.rx.b)), c.rx.hz > 550000000u, ref) ? "too far for the dividers at" :
                     "not on a step of", ref, megahertz(rx).s);
     }
 }
@@ -796,11 +848,6 @@ void checkmode(int n, const Firstmode &first)
 
 // ---- Global settings --------------------------------------------------------
 
-void globaladd(const Stmt &at, const char *fmt, const char *a, const char *b)
-{
-    add(gglobalfindings, &gnglobalfindings, maxglobalfindings, at, fmt, a, b);
-}
-
 Text globalvalue(int kw)
 {
     switch (kw) {
@@ -851,7 +898,7 @@ void checkglobals()
     }
     const Stmt &nm = gglobal[kwslot(NMODES)];
     if (nm.line != 0 && gnmodes < 1)
-        globaladd(nm, "%s %s, the image holds no mode", "nmodes", globalvalue(NMODES).s);
+        add(gglobalfindings, &gnglobalfindings, maxglobalfindings, nm, "nmodes %d, the image holds no mode", gnmodes);
     const Stmt &gr = gglobal[kwslot(GREFFREQ)];
     if (gr.line != 0) {
         int users = 0;
@@ -861,8 +908,7 @@ void checkglobals()
             bool usable;
             if (!m.defined || m.refreq != -1)
                 continue;
-            band b = bandofmode(i + 1, &usable);
-            (void)b;
+            bandofmode(i + 1, &usable);
             if (!usable)
                 continue;
             users++;
@@ -871,8 +917,10 @@ void checkglobals()
             fits += fit == REFWANTED;
         }
         if (users > 0 && fits == 0)
-            globaladd(gr, "greffreq %s, divides the transmit frequency of no mode that uses it: %s", real(ggreffreq).s,
-                      "each of them gets another reference frequency");
+            add(gglobalfindings, &gnglobalfindings, maxglobalfindings, gr,
+                "greffreq %s, divides the transmit frequency of no mode that uses it: each of them gets another "
+                "reference frequency",
+                real(ggreffreq).s);
     }
     splitfinding(TXVCOSPLIT, gtxsplituse, "another transmit");
     splitfinding(RXVCOSPLIT, grxsplituse, "another receive");
