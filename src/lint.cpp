@@ -466,7 +466,9 @@ struct Ctx {
     Freq rx;
 };
 
-#define MODEADD(at, fmt, ...) add(gmodefindings, &gnmodefindings, maxmodefindings, at, "mode %d: " fmt, c.n __VA_OPT__(,) __VA_ARGS__)
+// A finding of the mode c is about, after "mode M: ".
+#define MODEADD(at, fmt, ...) \
+    add(gmodefindings, &gnmodefindings, maxmodefindings, at, "mode %d: " fmt, c.n __VA_OPT__(, ) __VA_ARGS__)
 
 bool inimage(int mode)
 {
@@ -642,17 +644,20 @@ void checkfrequencies(Ctx &c)
     if (m.refreq != -1 && fit == REFALTERNATIVE)
         MODEADD(refs, "reffreq %d, does not divide txfreq %s: the image uses %u", m.refreq, real(m.txfreq).s, ref);
     long long tx = heldtx(c.tx.hz, c.tx.b, ref);
+    long long txvco = c.tx.b == LOWBAND ? 172800000LL - c.tx.hz : c.tx.hz;
     if (tx != c.tx.hz)
         MODEADD(txs, "txfreq %s, %s the reference frequency %u Hz: the image transmits on %s MHz", real(m.txfreq).s,
-                onstep(c.tx.b == LOWBAND ? 172800000LL - c.tx.hz : c.tx.hz, c.tx.hz > 550000000u, ref) ? "too far for the dividers at" : "not on a step of", ref,
+                onstep(txvco, c.tx.hz > 550000000u, ref) ? "too far for the dividers at" : "not on a step of", ref,
                 megahertz(tx).s);
-    if (c.rx.usable) {
-        long long rx = heldrx(c.rx.hz, c.rx.b, ref);
-        if (rx != c.rx.hz)
-            MODEADD(rxs, "rxfreq %s, %s the reference frequency %u Hz, which txfreq chose: the image receives on %s MHz",
-                    real(m.rxfreq).s, onstep(static_cast<unsigned>(c.rx.hz + rxoffset(c.rx.b)), c.rx.hz > 550000000u, ref) ? "too far for the dividers at" :
-                    "not on a step of", ref, megahertz(rx).s);
-    }
+    if (!c.rx.usable)
+        return;
+    long long rx = heldrx(c.rx.hz, c.rx.b, ref);
+    unsigned rxvco = c.rx.hz + rxoffset(c.rx.b);
+    if (rx != c.rx.hz)
+        MODEADD(rxs, "rxfreq %s, %s the reference frequency %u Hz, which txfreq chose: the image receives on %s MHz",
+                real(m.rxfreq).s,
+                onstep(rxvco, c.rx.hz > 550000000u, ref) ? "too far for the dividers at" : "not on a step of", ref,
+                megahertz(rx).s);
 }
 
 void checktones(const Ctx &c)
@@ -889,11 +894,9 @@ void checkglobals()
     for (int kw = firstkw; kw <= LBVCO3SPLITRX; kw++) {
         const Stmt &s = gglobal[kwslot(kw)];
         if (isglobal(kw) && s.prev != 0) {
-            char prev[32];
-            snprintf(prev, sizeof prev, "%lld", s.prev);
-            Text v = globalvalue(kw);
-            add(gglobalfindings, &gnglobalfindings, maxglobalfindings, s, "%s %s, the second %s: it replaces that of line %s",
-                kwname(kw), v.s, kwname(kw), prev);
+            add(gglobalfindings, &gnglobalfindings, maxglobalfindings, s,
+                "%s %s, the second %s: it replaces that of line %lld", kwname(kw), globalvalue(kw).s, kwname(kw),
+                s.prev);
         }
     }
     const Stmt &nm = gglobal[kwslot(NMODES)];
@@ -947,8 +950,9 @@ void lint()
     for (Splituse &u : glbsplituse)
         u = Splituse{};
 
-    // Two passes over the modes: the first counts what the globals need, the
-    // second prints the modes' own findings between the global ones.
+    // Two passes over the modes: the first counts the modes a split changes,
+    // which the globals' findings name; the second prints each mode's own
+    // findings, the global ones between them in line order.
     for (int i = 0; i < n; i++) {
         gnmodefindings = 0;
         checkmode(order[i] + 1, first);
@@ -962,9 +966,6 @@ void lint()
         while (g < gnglobalfindings && before(gglobalfindings[g], at))
             print(gglobalfindings[g++]);
         gnmodefindings = 0;
-        gtxsplituse = grxsplituse = Splituse{};
-        for (Splituse &u : glbsplituse)
-            u = Splituse{};
         checkmode(order[i] + 1, first);
         std::stable_sort(gmodefindings, gmodefindings + gnmodefindings, before);
         for (int k = 0; k < gnmodefindings; k++)
