@@ -11,11 +11,6 @@ static_assert(sizeof(unsigned) == 4);
 
 namespace {
 
-struct Dplfunnybits {
-    unsigned dpl;
-    unsigned funnybits;
-};
-
 // The standard tones. Single precision, because the radio's tone table was
 // built from single-precision values and a tone counts as standard only when
 // it equals one of them in that precision.
@@ -316,6 +311,11 @@ unsigned short txplookup(float ipl)
 unsigned short rxplookup(float ipl)
 {
     return pllookup(rxplconst, ipl);
+}
+
+std::span<const Dplfunnybits> dplfunnytable()
+{
+    return {dplfunnybits, std::size(dplfunnybits) - 1};
 }
 
 unsigned dplookup(int ipl)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 
 constexpr int MAXMODES = 256;
 
@@ -95,6 +96,12 @@ unsigned encoderefreq(unsigned refreq);
 unsigned short txplookup(float ipl);
 unsigned short rxplookup(float ipl);
 unsigned dplookup(int ipl);
+// The DPL codes that have extra bits of their own, without the end entry.
+struct Dplfunnybits {
+    unsigned dpl;
+    unsigned funnybits;
+};
+std::span<const Dplfunnybits> dplfunnytable();
 unsigned totlookup(int secs);
 
 // The image writers. outfmt: 1 binary, 2 hex lines, 3 S-records.
