@@ -24,7 +24,8 @@
 // A file may hold a table of cases: a line "=== NAME" begins each, and the
 // lines before the first are a preamble every case starts from. A case's
 // section replaces the preamble's section of that kind; "set: WORD VALUE"
-// replaces {WORD} in the preamble's run line and sections.
+// replaces {WORD} in the run line and the sections, and so does the
+// text of a section "--- define WORD", so that cases can share lines.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -195,7 +196,7 @@ void parsetext(const std::string &where, const std::string &textin, Case &c,
         std::vector<std::string> mods(header.begin() + 1, header.end());
         const std::string &kind = header[0];
         std::optional<std::string> name;
-        if ((kind == "input" || kind == "file") && !mods.empty()) {
+        if ((kind == "input" || kind == "file" || kind == "define") && !mods.empty()) {
             name = mods[0];
             mods.erase(mods.begin());
         }
@@ -206,6 +207,8 @@ void parsetext(const std::string &where, const std::string &textin, Case &c,
             put(c.out, kind, s);
         else if (kind == "stderr")
             put(c.err, kind, s);
+        else if (kind == "define" && name)
+            vars[*name] = s.data;
         else if (name) {
             auto &list = kind == "input" ? c.inputs : c.files;
             auto it = std::find_if(list.begin(), list.end(),
