@@ -11,11 +11,6 @@ static_assert(sizeof(unsigned) == 4);
 
 namespace {
 
-struct Dplfunnybits {
-    unsigned dpl;
-    unsigned funnybits;
-};
-
 // The standard tones. Single precision, because the radio's tone table was
 // built from single-precision values and a tone counts as standard only when
 // it equals one of them in that precision.
@@ -53,6 +48,16 @@ constexpr unsigned ctable[3] = {2, 1, 3};
 constexpr double two32 = 4294967296.0;
 
 } // namespace
+
+// The synthesizer's fixed frequencies, in hertz. The receive VCO runs an IF
+// above the channel, in the 800 band and above it an IF below (added with
+// wrap-around); the low band transmit VCO runs below a fixed base.
+constexpr unsigned LBRXIF = 75700000u;
+constexpr unsigned RXIF = 53900000u;
+constexpr unsigned RXIFBELOW = 0u - RXIF;
+constexpr unsigned LBTXBASE = 172800000u;
+// Above this the VCO runs at half the channel frequency.
+constexpr unsigned HALVINGABOVE = 550000000u;
 
 band bandof(unsigned f)
 {
@@ -295,7 +300,7 @@ void selvbits(unsigned txfreq, unsigned rxfreq, unsigned *txvbits, unsigned *rxv
 
 unsigned pickrefreq(unsigned refreq, unsigned txfreq, refit *fit)
 {
-    unsigned f = txfreq >= 550000000u ? txfreq / 2 : txfreq;
+    unsigned f = txfreq >= HALVINGABOVE ? txfreq / 2 : txfreq;
     *fit = REFWANTED;
     if (f % refreq == 0)
         return refreq;
@@ -364,6 +369,11 @@ bool standarddpl(int code)
     return false;
 }
 
+std::span<const Dplfunnybits> dplfunnytable()
+{
+    return {dplfunnybits, std::size(dplfunnybits) - 1};
+}
+
 unsigned dplookup(int ipl)
 {
     for (const Dplfunnybits *p = dplfunnybits; p->dpl != 0; p++)
@@ -410,14 +420,14 @@ void calcbits(Modestruct *m, unsigned char plugbuf[16])
     unsigned rxif;
     switch (rxband) {
     case LOWBAND:
-        rxif = 75700000u;
+        rxif = LBRXIF;
         break;
     case HIGHBAND:
     case UHF1:
-        rxif = 53900000u;
+        rxif = RXIF;
         break;
     default:
-        rxif = 0xfcc98d20u;     // -53900000, added with wrap-around
+        rxif = RXIFBELOW;
         break;
     }
 
@@ -426,11 +436,11 @@ void calcbits(Modestruct *m, unsigned char plugbuf[16])
 
     unsigned txvcofreq;
     if (txband == LOWBAND)
-        txvcofreq = 172800000u - tx;
+        txvcofreq = LBTXBASE - tx;
     else
-        txvcofreq = tx <= 550000000u ? tx : tx / 2;
+        txvcofreq = tx <= HALVINGABOVE ? tx : tx / 2;
     unsigned s = rx + rxif;
-    unsigned rxvcofreq = rx <= 550000000u ? s : s / 2;
+    unsigned rxvcofreq = rx <= HALVINGABOVE ? s : s / 2;
 
     Counters txk = dividers(txvcofreq, refreq, txband == LOWBAND);
     Counters rxk = dividers(rxvcofreq, refreq, rxband == LOWBAND);

@@ -1,5 +1,10 @@
 // vellorydecode: reads a code plug image and prints a description file with
 // one mode block per record, for the radio type named on the command line.
+//
+// How a run ends: every exit goes through endrun(status). A failed write of
+// standard output is reported there; its error number is the status unless
+// the run was already ending with an input error, whose status is kept,
+// because that is the first thing the user has to mend.
 
 #include <unistd.h>
 
@@ -13,7 +18,7 @@
 
 namespace {
 
-constexpr char VERSION[] = "1.20rel";
+constexpr char VERSION[] = VELLORY_VERSION;
 
 struct Options {
     int infmt = 2;              // 1 binary, 2 hex lines, 3 S-records

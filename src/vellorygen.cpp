@@ -1,6 +1,11 @@
 // vellorygen: reads a code plug description file on standard input and
 // writes the code plug image, and on request the mode dump and the
 // reference card.
+//
+// How a run ends: every exit goes through endrun(status). A failed write or
+// close of the image, the dump or the card wins over the status the run
+// ended with, because the file it names is then incomplete; the image's
+// failure is reported before the card's, and its number is the status.
 
 #include <unistd.h>
 
@@ -12,7 +17,7 @@
 
 namespace {
 
-constexpr const char *version = "1.20rel";
+constexpr const char *version = VELLORY_VERSION;
 
 // The image file takes over the descriptor of standard output, under the
 // image stream: the mode dump, written to standard output, lands in the

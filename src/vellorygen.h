@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <span>
 
 constexpr int MAXMODES = 256;
 
@@ -116,6 +117,12 @@ enum plkind { PLNONE, PLSTANDARD, PLNONSTANDARD, PLOUTOFRANGE };
 plkind txplclass(float ipl);
 plkind rxplclass(float ipl);
 unsigned dplookup(int ipl);
+// The DPL codes that have extra bits of their own, without the end entry.
+struct Dplfunnybits {
+    unsigned dpl;
+    unsigned funnybits;
+};
+std::span<const Dplfunnybits> dplfunnytable();
 unsigned totlookup(int secs);
 
 // The image writers. outfmt: 1 binary, 2 hex lines, 3 S-records.

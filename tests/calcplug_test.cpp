@@ -1,6 +1,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <map>
+#include <span>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -555,32 +559,43 @@ TEST(pllookup, productistruncatedindouble)
     EXPECT_EQ(freqbits, 6116u);
 }
 
+// The extra bits against a copy of the code set typed apart from the
+// encoder's table: every three-digit code, and the table's entries one by one
+// (an entry of bits 7 looks up like a missing one).
 TEST(dplookup, everycode)
 {
-    struct {
-        int dpl;
-        unsigned funnybits;
-    } cases[] = {
-        {0023, 1}, {0025, 0}, {0026, 6}, {0031, 0}, {0032, 2}, {0036, 4}, {0043, 4}, {0047, 2},
-        {0051, 5}, {0053, 2}, {0054, 6}, {0065, 3}, {0071, 7}, {0072, 1}, {0073, 4}, {0074, 4},
-        {0114, 4}, {0115, 1}, {0116, 3}, {0122, 5}, {0125, 1}, {0131, 1}, {0132, 3}, {0134, 2},
-        {0143, 5}, {0145, 4}, {0152, 7}, {0155, 2}, {0156, 0}, {0162, 7}, {0165, 2}, {0172, 0},
-        {0174, 1}, {0205, 3}, {0212, 1}, {0223, 4}, {0225, 5}, {0226, 7}, {0243, 1}, {0244, 5},
-        {0245, 4}, {0246, 2}, {0251, 4}, {0252, 2}, {0255, 6}, {0261, 0}, {0263, 7}, {0265, 6},
-        {0266, 4}, {0271, 6}, {0274, 5}, {0306, 0}, {0311, 2}, {0315, 4}, {0325, 4}, {0331, 4},
-        {0332, 6}, {0343, 0}, {0346, 3}, {0351, 1}, {0356, 5}, {0364, 2}, {0365, 7}, {0371, 7},
-        {0411, 4}, {0412, 6}, {0413, 3}, {0423, 7}, {0431, 2}, {0432, 0}, {0445, 7}, {0446, 5},
-        {0452, 5}, {0454, 4}, {0455, 1}, {0462, 5}, {0464, 4}, {0465, 1}, {0466, 3}, {0503, 4},
-        {0506, 7}, {0516, 1}, {0523, 2}, {0526, 1}, {0532, 1}, {0546, 4}, {0565, 0}, {0606, 3},
-        {0612, 3}, {0624, 2}, {0627, 0}, {0631, 7}, {0632, 5}, {0654, 1}, {0662, 0}, {0664, 1},
-        {0703, 1}, {0712, 2}, {0723, 7}, {0731, 6}, {0732, 4}, {0734, 5}, {0743, 2}, {0754, 0},
-        // Codes without an entry.
-        {0777, 7}, {0024, 7}, {0, 7}, {-19, 7}, {01023, 7},
-    };
+    std::ifstream f(TESTDATA_DIR "/dplcodes.txt");
+    ASSERT_TRUE(f) << TESTDATA_DIR "/dplcodes.txt";
+    std::map<int, unsigned> codes;
+    std::string line;
+    while (std::getline(f, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        std::string code;
+        unsigned bits;
+        while (words >> code >> bits)
+            codes[std::stoi(code, nullptr, 8)] = bits;
+    }
+    ASSERT_EQ(codes.size(), 104u);
+
     CaptureStderr();
-    for (auto &c : cases)
-        EXPECT_EQ(dplookup(c.dpl), c.funnybits) << std::oct << c.dpl;
+    for (int code = 0; code < 01000; code++) {
+        auto it = codes.find(code);
+        EXPECT_EQ(dplookup(code), it == codes.end() ? 7u : it->second) << std::oct << code;
+    }
+    for (int code : {01023, 07777, -19})
+        EXPECT_EQ(dplookup(code), 7u) << std::oct << code;
     EXPECT_EQ(GetCapturedStderr(), "");
+
+    std::span<const Dplfunnybits> table = dplfunnytable();
+    ASSERT_EQ(table.size(), codes.size());
+    auto it = codes.begin();
+    for (const Dplfunnybits &e : table) {
+        EXPECT_EQ(e.dpl, static_cast<unsigned>(it->first));
+        EXPECT_EQ(e.funnybits, it->second) << std::oct << e.dpl;
+        ++it;
+    }
 }
 
 TEST(totlookup, codes)

@@ -16,8 +16,16 @@
 //   --- file NAME                a file whose contents are checked afterwards
 // A section header may end in modifiers: "hex" (the section holds bytes as
 // hex pairs, blanks and line ends between them ignored), "noeol" (drop the
-// last newline), "any" (not checked). An absent stdout or stderr section
-// means the stream must be empty; an absent stdin section means empty input.
+// last newline), "any" (not checked), "repeat N" (the lines N times, {n} in
+// them numbered from 1, or from K with "from K"). A second section of the
+// same kind adds to the first. An absent stdout or stderr section means the
+// stream must be empty; an absent stdin section means empty input.
+//
+// A file may hold a table of cases: a line "=== NAME" begins each, and the
+// lines before the first are a preamble every case starts from. A case's
+// section replaces the preamble's section of that kind; "set: WORD VALUE"
+// replaces {WORD} in the run line and the sections, and so does the
+// text of a section "--- define WORD", so that cases can share lines.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,6 +63,15 @@ struct Case {
     std::string maskre;
     std::optional<Section> in, out, err;
     std::vector<std::pair<std::string, Section>> inputs, files;
+};
+
+// Where a case comes from: its file, its name within the file (empty for a
+// file of one case), the file's preamble and the case's own lines.
+struct CaseRef {
+    fs::path path;
+    std::string name;
+    std::string preamble;
+    std::string text;
 };
 
 std::string readfile(const fs::path &p)
@@ -106,9 +123,40 @@ std::string unhex(const std::string &text)
     return out;
 }
 
+std::string substitute(std::string s, const std::map<std::string, std::string> &vars)
+{
+    for (const auto &[name, value] : vars) {
+        std::string key = "{" + name + "}";
+        for (size_t pos = 0; (pos = s.find(key, pos)) != std::string::npos; pos += value.size())
+            s.replace(pos, key.size(), value);
+    }
+    return s;
+}
+
+// "repeat N" writes the body N times, each with {n} replaced by its number,
+// counted from 1 or from K after "from K"; it applies before the other
+// modifiers, so a repeated hex body becomes bytes.
+std::string repeated(const std::string &body, const std::vector<std::string> &mods)
+{
+    long count = 1, first = 1;
+    for (size_t i = 0; i + 1 < mods.size(); i++) {
+        if (mods[i] == "repeat")
+            count = std::stol(mods[i + 1]);
+        else if (mods[i] == "from")
+            first = std::stol(mods[i + 1]);
+    }
+    if (std::find(mods.begin(), mods.end(), "repeat") == mods.end())
+        return body;
+    std::string out;
+    for (long n = first; n < first + count; n++)
+        out += substitute(body, {{"n", std::to_string(n)}});
+    return out;
+}
+
 Section finish(std::string data, const std::vector<std::string> &mods)
 {
     Section s;
+    data = repeated(data, mods);
     for (const std::string &m : mods) {
         if (m == "hex")
             data = unhex(data);
@@ -121,31 +169,60 @@ Section finish(std::string data, const std::vector<std::string> &mods)
     return s;
 }
 
-Case parsecase(const fs::path &path)
+// Reads the lines of one case, or of the preamble shared by the cases of a
+// file, into c. A section replaces one of the same kind that an earlier text
+// (the preamble) gave, and adds to one that this text gave before it, so that
+// a repeated section can follow the lines it continues.
+void parsetext(const std::string &where, const std::string &textin, Case &c,
+               std::map<std::string, std::string> &vars)
 {
-    Case c;
-    std::istringstream text(readfile(path));
+    std::istringstream text(textin);
     std::string line;
     std::vector<std::string> header;
     std::string body;
     bool insection = false;
+    std::vector<std::string> seen;
+    auto put = [&](std::optional<Section> &slot, const std::string &key, Section s) {
+        bool again = std::find(seen.begin(), seen.end(), key) != seen.end();
+        if (again && slot)
+            slot->data += s.data;
+        else
+            slot = s;
+        seen.push_back(key);
+    };
     auto close = [&]() {
         if (!insection)
             return;
         std::vector<std::string> mods(header.begin() + 1, header.end());
         const std::string &kind = header[0];
-        if (kind == "stdin")
-            c.in = finish(body, mods);
-        else if (kind == "stdout")
-            c.out = finish(body, mods);
-        else if (kind == "stderr")
-            c.err = finish(body, mods);
-        else if ((kind == "input" || kind == "file") && mods.size() >= 1) {
-            std::string name = mods[0];
+        std::optional<std::string> name;
+        if ((kind == "input" || kind == "file" || kind == "define") && !mods.empty()) {
+            name = mods[0];
             mods.erase(mods.begin());
-            (kind == "input" ? c.inputs : c.files).emplace_back(name, finish(body, mods));
+        }
+        Section s = finish(body, mods);
+        if (kind == "stdin")
+            put(c.in, kind, s);
+        else if (kind == "stdout")
+            put(c.out, kind, s);
+        else if (kind == "stderr")
+            put(c.err, kind, s);
+        else if (kind == "define" && name)
+            vars[*name] = s.data;
+        else if (name) {
+            auto &list = kind == "input" ? c.inputs : c.files;
+            auto it = std::find_if(list.begin(), list.end(),
+                                   [&](const auto &e) { return e.first == *name; });
+            std::optional<Section> slot;
+            if (it != list.end())
+                slot = it->second;
+            put(slot, kind + " " + *name, s);
+            if (it != list.end())
+                it->second = *slot;
+            else
+                list.emplace_back(*name, *slot);
         } else
-            ADD_FAILURE() << path << ": unknown section " << kind;
+            ADD_FAILURE() << where << ": unknown section " << kind;
         body.clear();
     };
     while (std::getline(text, line)) {
@@ -167,10 +244,68 @@ Case parsecase(const fs::path &path)
         else if (line.rfind("mask:", 0) == 0) {
             c.maskre = line.substr(line.find_first_not_of(' ', 5));
             c.mask = std::regex(c.maskre);
+        } else if (line.rfind("set:", 0) == 0) {
+            std::vector<std::string> w = splitwords(line.substr(4));
+            if (w.size() == 2)
+                vars[w[0]] = w[1];
+            else
+                ADD_FAILURE() << where << ": set: takes a name and a value";
         }
     }
     close();
+}
+
+// One case: the preamble of its file (all of it for a file of one case) and
+// its own lines, with the preamble's {NAME} words replaced by the case's
+// set: values.
+Case parsecase(const CaseRef &ref)
+{
+    Case c;
+    std::map<std::string, std::string> vars;
+    std::string where = ref.path.string() + (ref.name.empty() ? "" : " case " + ref.name);
+    parsetext(where, ref.preamble, c, vars);
+    if (!ref.name.empty())
+        parsetext(where, ref.text, c, vars);
+    if (!vars.empty()) {
+        for (std::string &a : c.argv)
+            a = substitute(a, vars);
+        for (std::optional<Section> *s : {&c.in, &c.out, &c.err})
+            if (*s)
+                (*s)->data = substitute((*s)->data, vars);
+        for (auto *list : {&c.inputs, &c.files})
+            for (auto &[name, s] : *list) {
+                name = substitute(name, vars);
+                s.data = substitute(s.data, vars);
+            }
+    }
     return c;
+}
+
+// Splits a case file into its cases: a line "=== NAME" begins a case, and the
+// lines before the first one are the preamble that every case of the file
+// starts from. A file without such a line is a single case.
+std::vector<CaseRef> splitcases(const fs::path &path)
+{
+    std::string all = readfile(path);
+    std::vector<CaseRef> refs;
+    std::string preamble;
+    size_t pos = 0;
+    while (pos < all.size()) {
+        size_t nl = all.find('\n', pos);
+        size_t end = nl == std::string::npos ? all.size() : nl + 1;
+        std::string line = all.substr(pos, end - pos);
+        if (line.rfind("=== ", 0) == 0) {
+            std::vector<std::string> w = splitwords(line.substr(4, line.find_last_not_of("\r\n") - 3));
+            refs.push_back({path, w.empty() ? "" : w[0], preamble, ""});
+        } else if (refs.empty())
+            preamble += line;
+        else
+            refs.back().text += line;
+        pos = end;
+    }
+    if (refs.empty())
+        refs.push_back({path, "", preamble, ""});
+    return refs;
 }
 
 std::string maskout(const std::string &out, const std::regex &re)
@@ -198,9 +333,10 @@ std::string programpath(const std::string &name)
     return name;
 }
 
-void runcase(const fs::path &path)
+void runcase(const CaseRef &ref)
 {
-    Case c = parsecase(path);
+    const fs::path &path = ref.path;
+    Case c = parsecase(ref);
     ASSERT_FALSE(c.argv.empty()) << path << ": no run: line";
 
     char tmpl[] = "/tmp/clicase.XXXXXX";
@@ -261,11 +397,11 @@ void runcase(const fs::path &path)
 
 class CliCase : public testing::Test {
 public:
-    explicit CliCase(fs::path p) : path(std::move(p)) {}
-    void TestBody() override { runcase(path); }
+    explicit CliCase(CaseRef r) : ref(std::move(r)) {}
+    void TestBody() override { runcase(ref); }
 
 private:
-    fs::path path;
+    CaseRef ref;
 };
 
 } // namespace
@@ -278,11 +414,12 @@ int main(int argc, char **argv)
         if (e.is_regular_file() && e.path().extension() == ".t")
             cases.push_back(e.path());
     std::sort(cases.begin(), cases.end());
-    for (const fs::path &p : cases) {
-        std::string suite = p.parent_path().filename().string();
-        std::string name = p.stem().string();
-        testing::RegisterTest(suite.c_str(), name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
-                              [p]() -> testing::Test * { return new CliCase(p); });
-    }
+    for (const fs::path &p : cases)
+        for (const CaseRef &r : splitcases(p)) {
+            std::string suite = p.parent_path().filename().string();
+            std::string name = p.stem().string() + (r.name.empty() ? "" : "_" + r.name);
+            testing::RegisterTest(suite.c_str(), name.c_str(), nullptr, nullptr, __FILE__, __LINE__,
+                                  [r]() -> testing::Test * { return new CliCase(r); });
+        }
     return RUN_ALL_TESTS();
 }
