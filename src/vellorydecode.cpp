@@ -1,6 +1,7 @@
 // vellorydecode: reads a code plug image and prints a description file with
 // one mode block per record, for the radio type named on the command line.
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,21 @@
 namespace {
 
 constexpr char VERSION[] = "1.20rel";
+
+// Each of descriptors 0, 1 and 2 that the run was started without is
+// opened on /dev/null, so that no file the run opens takes its number. It
+// is opened for the other direction, so that every use of it fails as it
+// did while closed.
+void guardstdfds()
+{
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        int n = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (n >= 0 && n != fd)
+            close(n);
+    }
+}
 
 struct Options {
     int infmt = 2;              // 1 binary, 2 hex lines, 3 S-records
@@ -95,6 +111,7 @@ void readoptions(int argc, char **argv, Options *opt)
 
 int main(int argc, char **argv)
 {
+    guardstdfds();
     Options opt;
     readoptions(argc, argv, &opt);
 
