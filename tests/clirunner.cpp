@@ -16,8 +16,12 @@
 //   --- file NAME                a file whose contents are checked afterwards
 // A section header may end in modifiers: "hex" (the section holds bytes as
 // hex pairs, blanks and line ends between them ignored), "noeol" (drop the
-// last newline), "any" (not checked). An absent stdout or stderr section
-// means the stream must be empty; an absent stdin section means empty input.
+// last newline), "any" (not checked), "absent" (for a file: it must not
+// exist). An absent stdout or stderr section means the stream must be
+// empty; an absent stdin section means empty input.
+//
+// Every run is bounded: it is killed after a time limit, and by a file size
+// limit on every file it writes, so that a fault that loops fails its case.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,6 +43,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runlimits.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -46,6 +52,7 @@ namespace {
 struct Section {
     std::string data;
     bool any = false;
+    bool absent = false;
 };
 
 struct Case {
@@ -116,6 +123,8 @@ Section finish(std::string data, const std::vector<std::string> &mods)
             data.pop_back();
         else if (m == "any")
             s.any = true;
+        else if (m == "absent")
+            s.absent = true;
     }
     s.data = data;
     return s;
@@ -227,6 +236,7 @@ void runcase(const fs::path &path)
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        limitrun();
         std::string prog = programpath(c.argv[0]);
         std::vector<char *> args;
         args.push_back(c.argv[0].data());
@@ -251,6 +261,10 @@ void runcase(const fs::path &path)
     if (!c.err || !c.err->any)
         EXPECT_EQ(err, c.err ? c.err->data : "") << "standard error";
     for (auto &[name, s] : c.files) {
+        if (s.absent) {
+            EXPECT_FALSE(fs::exists(dir / name)) << "file " << name << " was created";
+            continue;
+        }
         EXPECT_TRUE(fs::exists(dir / name)) << "file " << name << " was not created";
         if (!s.any)
             EXPECT_EQ(readfile(dir / name), s.data) << "file " << name;
