@@ -34,7 +34,7 @@ run() {
     bounded "$@" <"${stdin:-in}" >"${stdout:-out}" 2>err
     local got=$?
     [ "$got" -eq "$want" ] || fail "status $got, expected $want"
-    cmp -s err experr || fail "standard error differs: $(diff experr err | head -5)"
+    cmp -s err experr || fail "standard error differs: $(diff experr err | head -5 | cut -c1-200)"
 }
 
 # blocks N: the decoded description file holds N mode blocks, all closed.
@@ -47,7 +47,7 @@ blocks() {
 
 # same FILE TEXT: FILE holds exactly TEXT and a newline.
 same() {
-    printf '%s\n' "$2" | cmp -s - "$1" || fail "$1 differs: $(printf '%s\n' "$2" | diff - "$1" | head -5)"
+    printf '%s\n' "$2" | cmp -s - "$1" || fail "$1 differs: $(printf '%s\n' "$2" | diff - "$1" | head -5 | cut -c1-200)"
 }
 
 repeat() {
