@@ -119,32 +119,46 @@ run "a number longer than 16 MiB from a regular file" 14 "$gen"
 # The parser's trace prints a word it still holds after the scanner has read
 # a longer one: the word must be its own.
 printf 'mode 1 { x y %s; };\n' "$(repeat z 1000)" >in
-bounded "$gen" -y <in >out 2>err || fail "status $?"
 name="the parser's trace prints each unknown word as it was"
+bounded "$gen" -y <in >out 2>err || fail "status $?"
 same <(grep -o 'token ERROR ([^)]*)' err | sort -u) "$(printf '%s\n' \
     "token ERROR (x)" "token ERROR (y)" "token ERROR ($(repeat z 1000))")"
 
-# Descriptors 0 to 2 closed at start: no file of the run takes their place.
+# Descriptors 0 to 2 closed at start: no file of the run takes their place,
+# and a closed one fails as it always did.
+# wantstatus GOT WANT
+wantstatus() {
+    [ "$1" -eq "$2" ] || fail "status $1, expected $2"
+}
 printf 'nmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; txpl 99.9; };\n' >in
-bounded "$gen" -r card <in >out 2>&-
 name="a closed standard error: the warning is not written into the card"
-[ "$(head -1 card)" != "non-standard tx pl  99.9 will be programmed anyway" ] || fail "it is"
+bounded "$gen" -r card <in >out 2>&-
+wantstatus $? 0
+grep -q '^\.nr PS' card || fail "no card"
 grep -q 'non-standard' card && fail "the card holds the warning"
-bounded "$gen" -r card2 <&- >out 2>err
 name="a closed standard input cannot be read"
+bounded "$gen" -r card2 <&- >out 2>err
+wantstatus $? 2
 same err 'input in flex scanner failed'
 [ -s card2 ] && fail "card2 is not empty"
-bounded "$gen" -o img <in >&- 2>err
 name="a closed standard output cannot hold the image stream"
+bounded "$gen" -o img <in >&- 2>err
+wantstatus $? 9
 same err 'standard output: Bad file descriptor'
 [ -e img ] && fail "img was created"
 printf '%s\n' "$defaultline" >in
-bounded "$dec" -f in >&- 2>err
 name="the decoder with standard output closed"
+bounded "$dec" -f in >&- 2>err
+wantstatus $? 9
 same err 'standard output: Bad file descriptor'
-bounded "$dec" <&- >out 2>&-
-name="the decoder with standard input and error closed"
-grep -q '^# ' out || fail "no header lines"
+name="the decoder with standard input closed"
+bounded "$dec" <&- >out 2>err
+wantstatus $? 9
+same err 'standard input: Bad file descriptor'
+name="the decoder with standard input and error closed reads its -f file"
+bounded "$dec" -f in <&- >out 2>&-
+wantstatus $? 0
+blocks 1
 
 {
     printf 'nmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; label "'
@@ -260,8 +274,9 @@ echo 'standard output: No space left on device' >experr
 stdout=/dev/full run "the decoded file to a full standard output" 28 "$dec"
 
 wait "$linesjob"
+status=$?
 name="more than 2^32 lines"
-[ $? -eq 0 ] || fail "status $?"
+[ "$status" -eq 0 ] || fail "status $status"
 same lines.err "unexpected token bogus; expecting global config statements at line $manylines"
 cmp -s lines.out <(repeat '\377' 512) || fail "not the blank image"
 
