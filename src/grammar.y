@@ -24,7 +24,7 @@ void setgreffreq(double v)
     // Cut toward zero, it must be a positive int: every mode without a
     // reference frequency of its own is divided by it.
     if (!(v >= 1.0 && v < 2147483648.0)) {
-        fprintf(stderr, "global reference frequency %f is invalid at line %d\n", v, glineno);
+        fprintf(stderr, "global reference frequency %f is invalid at line %lld\n", v, glineno);
         endrun(EXITBAD);
     }
     greffreq = static_cast<int>(v);
@@ -33,7 +33,7 @@ void setgreffreq(double v)
 void setnmodes(int n)
 {
     if (n > MAXMODES) {
-        fprintf(stderr, "nmodes %d is larger than MAXMODES (%d) at line %d\n", n, MAXMODES, glineno);
+        fprintf(stderr, "nmodes %d is larger than MAXMODES (%d) at line %lld\n", n, MAXMODES, glineno);
         endrun(EXITBAD);
     }
     gnmodes = n;
@@ -42,11 +42,11 @@ void setnmodes(int n)
 void commitmode(int n)
 {
     if (n > MAXMODES) {
-        fprintf(stderr, "mode %d is larger than MAXMODES (%d) at line %d\n", n, MAXMODES, glineno);
+        fprintf(stderr, "mode %d is larger than MAXMODES (%d) at line %lld\n", n, MAXMODES, glineno);
         endrun(EXITBAD);
     }
     if (n < 1) {
-        fprintf(stderr, "mode %d is smaller than 1 at line %d\n", n, glineno);
+        fprintf(stderr, "mode %d is smaller than 1 at line %lld\n", n, glineno);
         endrun(EXITBAD);
     }
     gmodedef[n - 1] = gscratchmodedef;
@@ -69,7 +69,7 @@ void addscan(int mode)
         return;
     }
     if (!scanlistcut)
-        fprintf(stderr, "scan list longer than %d entries at line %d; the rest is dropped\n",
+        fprintf(stderr, "scan list longer than %d entries at line %lld; the rest is dropped\n",
                 MAXMODES, glineno);
     scanlistcut = 1;
 }
@@ -83,7 +83,7 @@ void endscanlist()
 
 void badscanentry(const char *word)
 {
-    fprintf(stderr, "unexpected token %s; expecting an integer at line %d\n", word, glineno);
+    fprintf(stderr, "unexpected token %s; expecting an integer at line %lld\n", word, glineno);
 }
 
 // The file writes a DPL code as its octal digits, which the scanner read as
@@ -141,7 +141,7 @@ void setrxpl(double hz)
 void settimeout(int secs)
 {
     if (secs % 15 != 0 || secs > 465) {
-        fprintf(stderr, "timeout value %d invalid at line %d; must be 0-465, evenly divisible by 15 seconds\n",
+        fprintf(stderr, "timeout value %d invalid at line %lld; must be 0-465, evenly divisible by 15 seconds\n",
                 secs, glineno);
         endrun(EXITBAD);
     }
@@ -151,7 +151,7 @@ void settimeout(int secs)
 void setrefreq(int hz)
 {
     if (hz != 4166 && hz != 5000 && hz != 6250) {
-        fprintf(stderr, "reference frequency %d is invalid at line %d\n", hz, glineno);
+        fprintf(stderr, "reference frequency %d is invalid at line %lld\n", hz, glineno);
         endrun(EXITBAD);
     }
     gscratchmodedef.refreq = hz;
@@ -226,20 +226,20 @@ stmt        : %empty
             | LBVCO3SPLITRX DOUBLE      { glbvco3splitrx = $2; notestmt(LBVCO3SPLITRX); }
             | NMODES INTEGER            { setnmodes($2); notestmt(NMODES); }
             | MODE INTEGER mstmtblock   { commitmode($2); notemode($2); }
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting global config statements at line %d\n", $1, glineno); }
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting global config statements at line %lld\n", $1, glineno); }
             ;
 
 mstmtblock  : '{' mstmtstream '}'
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting a left brace at line %d\n", $1, glineno); }
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting a left brace at line %lld\n", $1, glineno); }
             ;
 
 mstmtstream : %empty
             | mstmtstream xmstmt
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting mode config statments at line %d\n", $1, glineno); }
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting mode config statments at line %lld\n", $1, glineno); }
             ;
 
 xmstmt      : mstmt ';'
-            | ERROR                     { fprintf(stderr, "unexpected token at line %d\n", glineno); }
+            | ERROR                     { fprintf(stderr, "unexpected token at line %lld\n", glineno); }
             ;
 
 mstmt       : LABEL STRING              { setlabel($2); notelabel($2); }
@@ -268,7 +268,7 @@ mstmt       : LABEL STRING              { setlabel($2); notelabel($2); }
             | TXFREQ DOUBLE             { gscratchmodedef.txfreq = $2; notestmt(TXFREQ); }
             | RXFREQ DOUBLE             { gscratchmodedef.rxfreq = $2; notestmt(RXFREQ); }
             | RXEXTENDER yesorno        { setword(&gscratchmodedef.rxextender, $2); noteword(RXEXTENDER, $2); }
-            | ERROR                     { fprintf(stderr, "unexpected token %s at line %d\n", $1, glineno); }
+            | ERROR                     { fprintf(stderr, "unexpected token %s at line %lld\n", $1, glineno); }
             ;
 
 intlist     : %empty
@@ -287,7 +287,7 @@ scantype    : none
             | nonpri
             | sglpri
             | dblpri
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting scan type at line %d\n", $1, glineno); $$ = -1; }
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting scan type at line %lld\n", $1, glineno); $$ = -1; }
             ;
 none        : NONE                      { $$ = 2; } ;
 nonpri      : NONPRI                    { $$ = 3; } ;
@@ -296,14 +296,14 @@ dblpri      : DBLPRI                    { $$ = 0; } ;
 
 yesorno     : yes
             | no
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting YES or NO at line %d\n", $1, glineno); $$ = -1; }
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting YES or NO at line %lld\n", $1, glineno); $$ = -1; }
             ;
 yes         : YES                       { $$ = 1; } ;
 no          : NO                        { $$ = 0; } ;
 
 selorfixed  : selectable
             | fixed
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting SELECTABLE or FIXED at line %d\n", $1, glineno); $$ = -1; }
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting SELECTABLE or FIXED at line %lld\n", $1, glineno); $$ = -1; }
             ;
 selectable  : SELECTABLE                { $$ = 0; } ;
 fixed       : FIXED                     { $$ = 1; } ;
@@ -311,7 +311,7 @@ fixed       : FIXED                     { $$ = 1; } ;
 sqtype      : stdstd
             | andstd
             | andor
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting squelch type at line %d\n", $1, glineno); $$ = -1; }
+            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting squelch type at line %lld\n", $1, glineno); $$ = -1; }
             ;
 stdstd      : STDSTD                    { $$ = 3; } ;
 andstd      : ANDSTD                    { $$ = 1; } ;

@@ -15,7 +15,7 @@ double glbvco1splitrx;
 double glbvco2splitrx;
 double glbvco3splitrx;
 int gnmodes;
-int glineno;
+long long glineno;
 int gdebug;
 
 void initmode(Modestruct *m)

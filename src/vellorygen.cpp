@@ -7,10 +7,14 @@
 // ended with, because the file it names is then incomplete; the image's
 // failure is reported before the card's, and its number is the status.
 
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "vellorygen.h"
 #include "grammar.hpp"
@@ -18,6 +22,114 @@
 namespace {
 
 constexpr const char *version = VELLORY_VERSION;
+constexpr const char *optstring = "o:r:bdhsvwxy";
+
+// Each of descriptors 0, 1 and 2 that the run was started without is
+// opened on /dev/null, so that no file the run opens takes its number (the
+// messages would be written into the reference card). It is opened for the
+// other direction, so that every use of it fails as it did while closed.
+// Returns the descriptors that were closed, one bit each.
+int guardstdfds()
+{
+    int closed = 0;
+    for (int fd = 0; fd <= 2; fd++) {
+        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        closed |= 1 << fd;
+        int n = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
+        if (n >= 0 && n != fd)
+            close(n);
+    }
+    return closed;
+}
+
+[[noreturn]] void refuse(const char *name, const char *why)
+{
+    fprintf(stderr, "%s: %s\n", name, why);
+    endrun(EXITBAD);
+}
+
+// Whether the names a and b, neither of which is a file yet, would create
+// one file: the same last name in one directory.
+bool samenewfile(const char *a, const char *b)
+{
+    const char *abase = strrchr(a, '/');
+    const char *bbase = strrchr(b, '/');
+    abase = abase != nullptr ? abase + 1 : a;
+    bbase = bbase != nullptr ? bbase + 1 : b;
+    if (strcmp(abase, bbase) != 0)
+        return false;
+    char adir[PATH_MAX];
+    char bdir[PATH_MAX];
+    auto alen = static_cast<std::size_t>(abase - a);
+    auto blen = static_cast<std::size_t>(bbase - b);
+    if (alen >= sizeof adir || blen >= sizeof bdir)
+        return false;
+    memcpy(adir, a, alen);
+    adir[alen] = 0;
+    memcpy(bdir, b, blen);
+    bdir[blen] = 0;
+    struct stat ad, bd;
+    return stat(alen != 0 ? adir : ".", &ad) == 0 && stat(blen != 0 ? bdir : ".", &bd) == 0 &&
+           ad.st_dev == bd.st_dev && ad.st_ino == bd.st_ino;
+}
+
+bool sameregular(const struct stat &a, const struct stat &b)
+{
+    return S_ISREG(a.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Before any file is opened for writing, the options are read once to see
+// where they would write: opening the description file on standard input
+// for writing would empty it, and the image and the reference card written
+// into one file would overwrite each other. Such a run is refused with the
+// file untouched. Options after -v, -h or a bad option are never reached.
+void checkoutputs(int argc, char **argv)
+{
+    struct stat in, st;
+    bool inregular = fstat(STDIN_FILENO, &in) == 0 && S_ISREG(in.st_mode);
+    const char *outname = nullptr;
+    const char *refname = nullptr;
+    bool ended = false;
+    opterr = 0;
+    int c;
+    while (!ended && (c = getopt(argc, argv, optstring)) != -1) {
+        switch (c) {
+        case 'o':
+        case 'r':
+            if (inregular && stat(optarg, &st) == 0 && sameregular(st, in))
+                refuse(optarg, "is the description file on standard input; not opened for writing");
+            (c == 'o' ? outname : refname) = optarg;
+            break;
+        case 'b':
+        case 'x':
+        case 's':
+        case 'd':
+        case 'w':
+        case 'y':
+            break;
+        default:
+            ended = true;
+            break;
+        }
+    }
+    if (!ended && refname != nullptr) {
+        struct stat ref;
+        bool refexists = stat(refname, &ref) == 0;
+        bool same;
+        if (outname == nullptr)
+            same = refexists && fstat(STDOUT_FILENO, &st) == 0 && sameregular(st, ref);
+        else if (stat(outname, &st) == 0)
+            same = refexists && sameregular(st, ref);
+        else
+            same = !refexists && samenewfile(outname, refname);
+        if (same)
+            refuse(refname, "the image and the reference card would be written into one file");
+    }
+    // Zero makes the option parser start again from the first argument.
+    opterr = 1;
+    optind = 0;
+}
 
 // The image file takes over the descriptor of standard output, under the
 // image stream: the mode dump, written to standard output, lands in the
@@ -38,24 +150,29 @@ void openoutput(const char *name)
 
 void yyerror(const char *s)
 {
-    fprintf(stderr, "%s on line %d\n", s, glineno);
+    fprintf(stderr, "%s on line %lld\n", s, glineno);
 }
 
 int main(int argc, char **argv)
 {
+    int closedfds = guardstdfds();
     setvbuf(stdout, nullptr, _IONBF, 0);
     initglobals();
-    goutfile = fdopen(STDOUT_FILENO, "w");
+    if (closedfds & 1 << STDOUT_FILENO)
+        errno = EBADF;
+    else
+        goutfile = fdopen(STDOUT_FILENO, "w");
     if (goutfile == nullptr) {
         int err = errno;
         perror("standard output");
         endrun(err);
     }
+    checkoutputs(argc, argv);
 
     int outfmt = 2;
     int refcard = 0;
     int c;
-    while ((c = getopt(argc, argv, "o:r:bdhsvwxy")) != -1) {
+    while ((c = getopt(argc, argv, optstring)) != -1) {
         switch (c) {
         case 'b':
             outfmt = 1;

@@ -56,7 +56,7 @@ extern double glbvco1splitrx;
 extern double glbvco2splitrx;
 extern double glbvco3splitrx;
 extern int gnmodes;             // records in the image
-extern int glineno;             // line of the description file being read
+extern long long glineno;       // line of the description file being read
 extern int gdebug;
 extern int yydebug;             // defined by the parser
 

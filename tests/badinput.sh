@@ -3,14 +3,20 @@
 # set up (standard input that cannot be read, standard output on a full
 # device). Each case builds its input, runs one program on it and checks the
 # exit status, the whole standard error and what standard output must hold.
+# Every run has a time limit, and every file written a size limit, so that a
+# fault that loops fails its case.
 #   badinput.sh VELLORYGEN VELLORYDECODE
 set -u
 gen=$(realpath "$1")
 dec=$(realpath "$2")
+# shellcheck source=tests/limits.sh
+. "$(dirname "$0")/limits.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
 failures=0
+# shellcheck source=tests/limits.sh
+. "$(dirname "$0")/limits.sh"
 
 fail() {
     echo "FAIL $name: $*"
@@ -25,10 +31,10 @@ run() {
     name=$1
     local want=$2
     shift 2
-    "$@" <"${stdin:-in}" >"${stdout:-out}" 2>err
+    bounded "$@" <"${stdin:-in}" >"${stdout:-out}" 2>err
     local got=$?
     [ "$got" -eq "$want" ] || fail "status $got, expected $want"
-    cmp -s err experr || fail "standard error differs: $(diff experr err | head -5)"
+    cmp -s err experr || fail "standard error differs: $(diff experr err | head -5 | cut -c1-200)"
 }
 
 # blocks N: the decoded description file holds N mode blocks, all closed.
@@ -41,7 +47,7 @@ blocks() {
 
 # same FILE TEXT: FILE holds exactly TEXT and a newline.
 same() {
-    printf '%s\n' "$2" | cmp -s - "$1" || fail "$1 differs: $(printf '%s\n' "$2" | diff - "$1" | head -5)"
+    printf '%s\n' "$2" | cmp -s - "$1" || fail "$1 differs: $(printf '%s\n' "$2" | diff - "$1" | head -5 | cut -c1-200)"
 }
 
 repeat() {
@@ -70,6 +76,89 @@ defaultblock='mode 1
 };'
 
 # --- the generator ----------------------------------------------------------
+
+# More than 2^32 empty lines, streamed, and a word after them: its line is
+# counted right. Started first, it runs beside the cases below.
+manylines=$(((1 << 32) + 2))
+{
+    yes '' | head -c $((manylines - 1))
+    printf 'bogus;\n'
+} | runseconds=300 bounded "$gen" -b >lines.out 2>lines.err &
+linesjob=$!
+
+# Tokens at the length limit and past it, streamed from a pipe. A match may
+# hold a number and the blank or the dots after it; the limit is the token's.
+tokenmax=16777216
+# tokens HEAD BYTE COUNT TAIL: a mode block on line 3 holding HEAD, COUNT
+# times BYTE and TAIL.
+tokens() {
+    printf 'nmodes 1;\nmode 1\n{ %s' "$1"
+    repeat "$2" "$3"
+    printf '%s; };\n' "$4"
+}
+pipecase() {
+    local name=$1 want=$2
+    shift 2
+    stdin=<("$@") run "$name" "$want" "$gen"
+}
+: >experr
+pipecase "a number of 16 MiB digits and a blank is a token" 0 tokens 'p2scanmode ' 7 $tokenmax ' '
+printf 'invalid character . at line 3\n%.0s' 1 2 >experr
+pipecase "a number of 16 MiB digits and dots after it are tokens" 0 tokens 'p2scanmode ' 7 $tokenmax '..'
+echo "token longer than $tokenmax bytes at line 3" >experr
+pipecase "a number longer than 16 MiB" 14 tokens '' 7 $((tokenmax + 1)) ''
+pipecase "a word longer than 16 MiB" 14 tokens 'x' x $tokenmax ''
+pipecase "a decimal number longer than 16 MiB" 14 tokens '1.' 5 $((tokenmax - 1)) ''
+pipecase "a string longer than 16 MiB" 14 tokens 'label "' s $((tokenmax + 1)) '"'
+pipecase "a string without its closing mark longer than 16 MiB" 14 tokens 'label "' s $((tokenmax + 1)) ''
+pipecase "a run of dots longer than 16 MiB" 14 tokens '' . $((tokenmax + 1)) ''
+pipecase "a word of 48 MiB" 14 tokens '' y $((3 * tokenmax)) ''
+tokens '' 7 $((tokenmax + 1)) '' >in
+run "a number longer than 16 MiB from a regular file" 14 "$gen"
+
+# The parser's trace prints a word it still holds after the scanner has read
+# a longer one: the word must be its own.
+printf 'mode 1 { x y %s; };\n' "$(repeat z 1000)" >in
+name="the parser's trace prints each unknown word as it was"
+bounded "$gen" -y <in >out 2>err || fail "status $?"
+same <(grep -o 'token ERROR ([^)]*)' err | sort -u) "$(printf '%s\n' \
+    "token ERROR (x)" "token ERROR (y)" "token ERROR ($(repeat z 1000))")"
+
+# Descriptors 0 to 2 closed at start: no file of the run takes their place,
+# and a closed one fails as it always did.
+# wantstatus GOT WANT
+wantstatus() {
+    [ "$1" -eq "$2" ] || fail "status $1, expected $2"
+}
+printf 'nmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; txpl 99.9; };\n' >in
+name="a closed standard error: the warning is not written into the card"
+bounded "$gen" -r card <in >out 2>&-
+wantstatus $? 0
+grep -q '^\.nr PS' card || fail "no card"
+grep -q 'non-standard' card && fail "the card holds the warning"
+name="a closed standard input cannot be read"
+bounded "$gen" -r card2 <&- >out 2>err
+wantstatus $? 2
+same err 'input in flex scanner failed'
+[ -s card2 ] && fail "card2 is not empty"
+name="a closed standard output cannot hold the image stream"
+bounded "$gen" -o img <in >&- 2>err
+wantstatus $? 9
+same err 'standard output: Bad file descriptor'
+[ -e img ] && fail "img was created"
+printf '%s\n' "$defaultline" >in
+name="the decoder with standard output closed"
+bounded "$dec" -f in >&- 2>err
+wantstatus $? 9
+same err 'standard output: Bad file descriptor'
+name="the decoder with standard input closed"
+bounded "$dec" <&- >out 2>err
+wantstatus $? 9
+same err 'standard input: Bad file descriptor'
+name="the decoder with standard input and error closed reads its -f file"
+bounded "$dec" -f in <&- >out 2>&-
+wantstatus $? 0
+blocks 1
 
 {
     printf 'nmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; label "'
@@ -183,5 +272,12 @@ blocks 128
 printf '%s\n' "$defaultline" >in
 echo 'standard output: No space left on device' >experr
 stdout=/dev/full run "the decoded file to a full standard output" 28 "$dec"
+
+wait "$linesjob"
+status=$?
+name="more than 2^32 lines"
+[ "$status" -eq 0 ] || fail "status $status"
+same lines.err "unexpected token bogus; expecting global config statements at line $manylines"
+cmp -s lines.out <(repeat '\377' 512) || fail "not the blank image"
 
 [ $failures -eq 0 ] || { echo "$failures failures"; exit 1; }

@@ -16,16 +16,20 @@
 //   --- file NAME                a file whose contents are checked afterwards
 // A section header may end in modifiers: "hex" (the section holds bytes as
 // hex pairs, blanks and line ends between them ignored), "noeol" (drop the
-// last newline), "any" (not checked), "repeat N" (the lines N times, {n} in
-// them numbered from 1, or from K with "from K"). A second section of the
-// same kind adds to the first. An absent stdout or stderr section means the
-// stream must be empty; an absent stdin section means empty input.
+// last newline), "any" (not checked), "absent" (for a file: it must not
+// exist), "repeat N" (the lines N times, {n} in them numbered from 1, or from
+// K with "from K"). A second section of the same kind adds to the first. An
+// absent stdout or stderr section means the stream must be empty; an absent
+// stdin section means empty input.
 //
 // A file may hold a table of cases: a line "=== NAME" begins each, and the
 // lines before the first are a preamble every case starts from. A case's
 // section replaces the preamble's section of that kind; "set: WORD VALUE"
 // replaces {WORD} in the run line and the sections, and so does the
 // text of a section "--- define WORD", so that cases can share lines.
+//
+// Every run is bounded: it is killed after a time limit, and by a file size
+// limit on every file it writes, so that a fault that loops fails its case.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -47,6 +51,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runlimits.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -54,6 +60,7 @@ namespace {
 struct Section {
     std::string data;
     bool any = false;
+    bool absent = false;
 };
 
 struct Case {
@@ -164,6 +171,8 @@ Section finish(std::string data, const std::vector<std::string> &mods)
             data.pop_back();
         else if (m == "any")
             s.any = true;
+        else if (m == "absent")
+            s.absent = true;
     }
     s.data = data;
     return s;
@@ -363,6 +372,7 @@ void runcase(const CaseRef &ref)
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        limitrun();
         std::string prog = programpath(c.argv[0]);
         std::vector<char *> args;
         args.push_back(c.argv[0].data());
@@ -387,6 +397,10 @@ void runcase(const CaseRef &ref)
     if (!c.err || !c.err->any)
         EXPECT_EQ(err, c.err ? c.err->data : "") << "standard error";
     for (auto &[name, s] : c.files) {
+        if (s.absent) {
+            EXPECT_FALSE(fs::exists(dir / name)) << "file " << name << " was created";
+            continue;
+        }
         EXPECT_TRUE(fs::exists(dir / name)) << "file " << name << " was not created";
         if (!s.any)
             EXPECT_EQ(readfile(dir / name), s.data) << "file " << name;

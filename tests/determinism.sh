@@ -12,6 +12,8 @@ set -u
 gen=$(realpath "$1")
 dec=$(realpath "$2")
 shift 2
+# shellcheck source=tests/limits.sh
+. "$(dirname "$0")/limits.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -25,7 +27,7 @@ inenv() {
     local zones=(UTC Asia/Tokyo America/St_Johns Pacific/Chatham Europe/Berlin)
     local locales=(C C.UTF-8 POSIX C C.UTF-8)
     env -i PATH="$PATH" PADDING="$(head -c $((n * 997)) /dev/zero | tr '\0' x)" \
-        MALLOC_PERTURB_=$((n * 51 + 1)) LC_ALL="${locales[n]}" TZ="${zones[n]}" "$@"
+        MALLOC_PERTURB_=$((n * 51 + 1)) LC_ALL="${locales[n]}" TZ="${zones[n]}" timeout 60 "$@"
 }
 
 # check NAME: every run's files NAME.<run>.* equal those of run 0.

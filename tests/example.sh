@@ -8,6 +8,8 @@
 # usage: example.sh VELLORYGEN VELLORYDECODE EXAMPLE BANDOPTION
 set -eu
 gen=$1 dec=$2 example=$3 band=$4
+# shellcheck source=tests/limits.sh
+. "$(dirname "$0")/limits.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "$example: $*" >&2; exit 1; }
@@ -17,7 +19,7 @@ fail() { echo "$example: $*" >&2; exit 1; }
 run() {
     local name=$1 status=0
     shift
-    "$@" > "$tmp/$name" 2> "$tmp/$name.err" || status=$?
+    bounded "$@" > "$tmp/$name" 2> "$tmp/$name.err" || status=$?
     [ "$status" -eq 0 ] || fail "$* ended with status $status: $(cat "$tmp/$name.err")"
     [ ! -s "$tmp/$name.err" ] || fail "$* printed on standard error: $(cat "$tmp/$name.err")"
 }

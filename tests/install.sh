@@ -8,6 +8,8 @@
 #                                                check its listing, unpack it
 set -eu
 how=$1 tool=$2 config=$3 src=$4
+# shellcheck source=tests/limits.sh
+. "$src/tests/limits.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() { echo "$how: $*" >&2; exit 1; }
@@ -36,11 +38,11 @@ checktree() {
         [ -x "$prefix/bin/$prog" ] || fail "$prog is not executable"
         cmp "$src/completion/$prog" "$prefix/share/bash-completion/completions/$prog" ||
             fail "completion of $prog differs"
-        out=$("$prefix/bin/$prog" -v 2>&1) || fail "$prog -v ended with status $?"
+        out=$(bounded "$prefix/bin/$prog" -v 2>&1) || fail "$prog -v ended with status $?"
         [ "$out" = "$prog v1.20rel" ] || fail "$prog -v printed: $out"
     done
-    out=$("$prefix/bin/vellorygen" < "$src/examples/highband.vg" |
-        "$prefix/bin/vellorydecode" -H) || fail "installed programs failed on highband.vg"
+    out=$(bounded "$prefix/bin/vellorygen" < "$src/examples/highband.vg" |
+        bounded "$prefix/bin/vellorydecode" -H) || fail "installed programs failed on highband.vg"
     grep -qx $'\trxfreq 146.9400;' <<< "$out" || fail "installed programs decoded: $out"
     out=$(bash -c 'for f in "$1"/share/bash-completion/completions/*; do source "$f"; done
         complete -p vellorygen vellorydecode' _ "$prefix") || fail "completions do not load"

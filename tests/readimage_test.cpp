@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "runlimits.h"
 #include "vellorydecode.h"
 
 namespace {
@@ -389,6 +390,7 @@ int rundecoder(const char *path, const std::string &data, const char *arg, std::
         dup2(fileno(in), 0);
         dup2(out, 1);
         dup2(fileno(errf), 2);
+        limitrun();
         execl(VELLORYDECODE_PATH, "vellorydecode", arg, static_cast<char *>(nullptr));
         _exit(127);
     }

@@ -18,13 +18,13 @@
 // description file.
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -42,7 +42,7 @@
 
 #include <gtest/gtest.h>
 
-extern char **environ;
+#include "runlimits.h"
 
 namespace fs = std::filesystem;
 
@@ -140,22 +140,25 @@ Result run(const fs::path &dir, std::vector<std::string> argv, const std::string
     fs::path out = dir / "stdout";
     fs::path err = dir / "stderr";
     spit(in, input);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     std::vector<char *> args;
     for (std::string &a : argv)
         args.push_back(a.data());
     args.push_back(nullptr);
     Result r;
-    pid_t pid;
-    int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        r.err = "cannot run " + argv[0] + ": " + std::strerror(rc);
+    pid_t pid = fork();
+    if (pid < 0) {
+        r.err = "cannot run " + argv[0] + ": " + std::strerror(errno);
         return r;
+    }
+    if (pid == 0) {
+        int fin = open(in.c_str(), O_RDONLY);
+        int fout = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int ferr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fin < 0 || fout < 0 || ferr < 0 || dup2(fin, 0) < 0 || dup2(fout, 1) < 0 || dup2(ferr, 2) < 0)
+            _exit(127);
+        limitrun();
+        execv(args[0], args.data());
+        _exit(127);
     }
     int status = 0;
     waitpid(pid, &status, 0);

@@ -16,7 +16,7 @@
 // The driver's yyerror; the grammar is linked in with yylval.
 void yyerror(const char *s)
 {
-    fprintf(stderr, "%s on line %d\n", s, glineno);
+    fprintf(stderr, "%s on line %lld\n", s, glineno);
 }
 
 namespace {

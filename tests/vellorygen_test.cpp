@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runlimits.h"
+
 namespace {
 
 // A run whose standard output is closed cannot set up its image stream: the
@@ -23,6 +25,7 @@ TEST(Vellorygen, NoStandardOutput)
         dup2(err[1], 2);
         close(err[0]);
         close(1);
+        limitrun();
         execl(VELLORYGEN_PATH, "vellorygen", static_cast<char *>(nullptr));
         _exit(127);
     }
@@ -30,7 +33,7 @@ TEST(Vellorygen, NoStandardOutput)
     std::string text;
     char buf[256];
     ssize_t n;
-    while ((n = read(err[0], buf, sizeof buf)) > 0)
+    while (text.size() < pipereadmax && (n = read(err[0], buf, sizeof buf)) > 0)
         text.append(buf, static_cast<size_t>(n));
     close(err[0]);
     int status = 0;

@@ -3,6 +3,8 @@
 # fails the test with the package to install; nothing is skipped.
 set -eu
 gen=$1 dec=$2 here=$3
+# shellcheck source=tests/limits.sh
+. "$here/../limits.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
@@ -22,7 +24,7 @@ need() {
 quiet() {
     local out=$1 status=0
     shift
-    "$@" >"$out" 2>"$tmp/stderr" || status=$?
+    bounded "$@" >"$out" 2>"$tmp/stderr" || status=$?
     [ "$status" -eq 0 ] || fail "$* ended with status $status: $(cat "$tmp/stderr")"
     [ ! -s "$tmp/stderr" ] || fail "$* said on standard error: $(cat "$tmp/stderr")"
 }

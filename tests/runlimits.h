@@ -1,0 +1,22 @@
+// Bounds for every run of a built program from the tests, set in the child
+// just before it starts the program: a fault that loops is ended by the
+// alarm (which the program inherits), and one that writes without end by the
+// file size limit, so that it fails its test instead of filling the disk.
+#pragma once
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstddef>
+
+inline void limitrun()
+{
+    constexpr rlim_t filebytes = rlim_t{64} << 20;
+    constexpr unsigned seconds = 60;
+    struct rlimit fsize = {filebytes, filebytes};
+    setrlimit(RLIMIT_FSIZE, &fsize);
+    alarm(seconds);
+}
+
+// The most of a program's output that a test reads from a pipe.
+constexpr std::size_t pipereadmax = std::size_t{1} << 20;
