@@ -118,7 +118,9 @@ unsigned checktone(bool tx, long long millionths)
 void checkencode(const Checkmode *modes, const int *defined, int n, const Checksplits *s,
                  unsigned char (*records)[16])
 {
-    initglobals();
+    // Of the global settings the encoder reads only these: the description
+    // files of the exact decoding set no greffreq.
+    greffreq = -1;
     setsplits(s);
     for (int i = 0; i < n; i++) {
         if (!defined[i])

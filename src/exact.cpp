@@ -4,6 +4,7 @@
 // compared with the image field by field, and every field that comes out
 // otherwise is named on the standard error stream.
 
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -64,24 +65,20 @@ Counters counters(const Record r, bool tx)
     return k;
 }
 
-// The reference frequency of the record's code; the code without a
-// reference frequency of the language is read as the band's default.
+// The reference frequency of the record's code; 0 for the code without a
+// reference frequency of the language.
 long long refof(const Record r)
 {
     constexpr long long refs[4] = {6250, 0, 4166, 5000};
-    long long ref = refs[r[8] & 3u];
-    if (ref == 0)
-        ref = radio == 2 ? 5000 : 6250;
-    return ref;
+    return refs[r[8] & 3u];
 }
 
 // The frequency the counters stand for in the radio's band, in hertz; may
 // come out negative or beyond 32 bits, unlike the default decoding's, which
 // wraps.
-long long counterhz(const Record r, bool tx)
+long long counterhz(const Record r, bool tx, long long ref)
 {
     Counters k = counters(r, tx);
-    long long ref = refof(r);
     long long n = radio == 1 ? 64LL * k.a + 63LL * k.b : 192LL * k.a + 189LL * k.b + ctable[k.c];
     long long vco = ref * n;
     switch (radio) {
@@ -101,10 +98,9 @@ long long counterhz(const Record r, bool tx)
 // the multiple of the reference frequency within that run is the one a
 // user writes (and the only one for which the generator keeps the
 // reference on transmit), and just above 550 MHz the 800 band halves.
-int candidates(const Record r, bool tx, long long out[3])
+int candidates(const Record r, bool tx, long long ref, long long out[6])
 {
-    long long hz = counterhz(r, tx);
-    long long ref = refof(r);
+    long long hz = counterhz(r, tx, ref);
     int n = 0;
     auto add = [&](long long v) {
         if (v < 0 || v > MAXHZ)
@@ -116,13 +112,24 @@ int candidates(const Record r, bool tx, long long out[3])
     };
     if (hz < 0)
         return 0;
+    // Up to 550 MHz the divider does not halve, and exactly 550 MHz lies in
+    // the 800 band: the VCO frequency read unhalved may hold it.
+    constexpr long long EDGE800 = 550000000;
+    long long unhalved = (hz - (tx ? 0 : RXIF)) / 2 + (tx ? 0 : RXIF);
+    if (radio == 5 && unhalved <= EDGE800 && EDGE800 < unhalved + ref)
+        add(EDGE800);
     if (radio == 1 && tx)
         add(hz - hz % ref);     // the run reaches down from hz
     else
         add((hz + ref - 1) / ref * ref);
     add(hz);
-    if (radio == 5)
+    if (radio == 5) {
+        // The 800 band's run is two reference steps long.
+        add((hz + ref - 1) / ref * ref + ref);
         add(hz + 1);
+        if (unhalved <= EDGE800)
+            add(unhalved);
+    }
     return n;
 }
 
@@ -147,8 +154,8 @@ template <size_t N> bool sameparts(const Record a, const Record b, const Part (&
 // record's counters, or the first candidate when none does.
 void choosefrequency(const Record r, Checkmode *m, bool tx, const Checksplits *any)
 {
-    long long cand[3];
-    int n = candidates(r, tx, cand);
+    long long cand[6];
+    int n = candidates(r, tx, m->refreq, cand);
     int *set = tx ? &m->txfreqset : &m->rxfreqset;
     long long *hz = tx ? &m->txhz : &m->rxhz;
     *set = 0;
@@ -241,8 +248,28 @@ void fromrecord(const Record r, Checkmode *m, const Checksplits *any)
     m->p1scanmode = (r[10] & 0x1F) + 1;
     if (radio == 1)
         m->rxextender = (r[11] & 1) ? 0 : 1;
-    choosefrequency(r, m, true, any);
-    choosefrequency(r, m, false, any);
+    // The code without a reference frequency of the language: the text
+    // names the one that brings back most of the frequency fields.
+    constexpr int refs[3] = {5000, 6250, 4166};
+    int best = 64;
+    Checkmode tried = *m;
+    for (int ref : refs) {
+        if (m->refreq != 0 && ref != m->refreq)
+            continue;
+        tried.refreq = ref;
+        choosefrequency(r, &tried, true, any);
+        choosefrequency(r, &tried, false, any);
+        Record out;
+        int one = 1;
+        checkencode(&tried, &one, 1, any, &out);
+        int wrong = 0;
+        for (int k = 11; k < RECORDSIZE; k++)
+            wrong += std::popcount(static_cast<unsigned>((r[k] ^ out[k]) & 0xFFu));
+        if (wrong < best) {
+            best = wrong;
+            *m = tried;
+        }
+    }
 }
 
 // ---- The split settings ------------------------------------------------------
@@ -252,12 +279,28 @@ constexpr double splitabove[NSPLITS] = {4000.0, 4000.0, 1e10, 1e10, 1e10, 1e10, 
 constexpr int txgroup[4] = {TXVCOSPLITX, LBVCO1SPLITTXX, LBVCO2SPLITTXX, LBVCO3SPLITTXX};
 constexpr int rxgroup[4] = {RXVCOSPLITX, LBVCO1SPLITRXX, LBVCO2SPLITRXX, LBVCO3SPLITRXX};
 
-// What the records ask of each split: above frequencies up to `above`
-// (the split must exceed them), at or below frequencies down to `below`.
+// What the records ask of each split: to lie above a frequency (the split
+// must exceed it) or at or below one.
+struct Bound {
+    long long hz;
+    bool above;
+};
+
 struct Bounds {
-    long long above = -1;
-    long long below = MAXHZ + 1;
-    bool used = false;
+    Bound list[EXACTRECORDS];
+    int n = 0;
+    void add(long long hz, bool above)
+    {
+        if (n < EXACTRECORDS)
+            list[n++] = {hz, above};
+    }
+    int satisfied(long long split) const
+    {
+        int k = 0;
+        for (int i = 0; i < n; i++)
+            k += list[i].above ? split > list[i].hz : split <= list[i].hz;
+        return k;
+    }
 };
 
 unsigned hzarg(const Checkmode &m, bool tx)
@@ -296,16 +339,10 @@ void bound(const Checksplits *base, const Checkmode &m, const Record r, bool tx,
     if (!any)
         return;
     for (int j = 0; j < 4; j++) {
-        Bounds &k = b[group[j]];
-        if (allset >> j & 1u) {
-            k.used = true;
-            if (f > k.above)
-                k.above = f;
-        } else if (allclear >> j & 1u) {
-            k.used = true;
-            if (f < k.below)
-                k.below = f;
-        }
+        if (allset >> j & 1u)
+            b[group[j]].add(f, true);
+        else if (allclear >> j & 1u)
+            b[group[j]].add(f, false);
     }
 }
 
@@ -329,6 +366,45 @@ long long roundest(long long lo, long long hi, long long near)
     return lo;
 }
 
+// Records whose range bits of the split's direction come out otherwise
+// with the split's text at hz.
+int misfits(int k, long long hz, int n)
+{
+    Checksplits s = splits;
+    s.value[k] = checkvalue(hz);
+    unsigned mask = k == TXVCOSPLITX ? 0xC0 : 0x0C;
+    int bad = 0;
+    for (int i = 0; i < n; i++) {
+        if (!defined[i])
+            continue;
+        unsigned txv;
+        unsigned rxv;
+        checkvbits(&s, hzarg(modes[i], true), hzarg(modes[i], false), &txv, &rxv);
+        if (((txv << 6 | rxv << 2) ^ image[i][11]) & mask)
+            bad++;
+    }
+    return bad;
+}
+
+// The encoder's conversion of a split text, which may lose a hertz, decides
+// among the texts next to the value chosen.
+long long nearestfit(int k, long long hz, long long lo, long long hi, int n)
+{
+    long long best = hz;
+    int fewest = misfits(k, hz, n);
+    for (long long d : {1, -1, 2, -2}) {
+        long long v = hz + d;
+        if (fewest == 0 || v < lo || v > hi + 1)
+            continue;
+        int bad = misfits(k, v, n);
+        if (bad < fewest) {
+            fewest = bad;
+            best = v;
+        }
+    }
+    return best;
+}
+
 void choosesplits(int n)
 {
     int first = -1;
@@ -343,7 +419,9 @@ void choosesplits(int n)
     Checksplits defaults = splits;
 
     checkencode(modes, defined, n, &defaults, regenerated);
-    Bounds b[NSPLITS];
+    static Bounds b[NSPLITS];
+    for (Bounds &k : b)
+        k.n = 0;
     bool groupwrong[2] = {false, false};
     for (int i = 0; i < n; i++) {
         if (!defined[i])
@@ -356,30 +434,44 @@ void choosesplits(int n)
             groupwrong[1] = true;
     }
     for (int k = 0; k < NSPLITS; k++) {
-        if (!b[k].used)
+        const Bounds &bk = b[k];
+        if (bk.n == 0)
             continue;
         bool vco = k == TXVCOSPLITX || k == RXVCOSPLITX;
         double d = defaults.value[k];
-        bool fits;
-        long long nearhz;
-        if (vco) {
-            // The default's own conversion is the encoder's: the pass with the
-            // defaults tells whether it fits.
-            fits = !groupwrong[k == TXVCOSPLITX ? 0 : 1];
-            nearhz = static_cast<long long>(d * 1e6);
-        } else {
-            fits = d > static_cast<double>(b[k].above) && d <= static_cast<double>(b[k].below);
-            nearhz = static_cast<long long>(d);
+        long long nearhz = vco ? static_cast<long long>(d * 1e6) : static_cast<long long>(d);
+        // The split that most records agree on: when they contradict each
+        // other, only the fewest are left with other range bits.
+        long long best = nearhz;
+        int most = bk.satisfied(best);
+        for (int i = 0; i < bk.n; i++) {
+            long long v = bk.list[i].above ? bk.list[i].hz + 1 : bk.list[i].hz;
+            int agree = bk.satisfied(v);
+            if (agree > most) {
+                most = agree;
+                best = v;
+            }
         }
-        if (fits)
+        // For the two VCO splits the default's own conversion is the
+        // encoder's: the pass with the defaults tells whether it fits.
+        bool fits = vco ? !groupwrong[k == TXVCOSPLITX ? 0 : 1] : bk.satisfied(static_cast<long long>(d)) == bk.n;
+        if (fits || bk.satisfied(nearhz) >= most)
             continue;
+        long long lo = 0;
+        long long hi = MAXHZ;
+        for (int i = 0; i < bk.n; i++) {
+            const Bound &c = bk.list[i];
+            bool agrees = c.above ? best > c.hz : best <= c.hz;
+            if (agrees && c.above && c.hz + 1 > lo)
+                lo = c.hz + 1;
+            if (agrees && !c.above && c.hz < hi)
+                hi = c.hz;
+        }
         // A split text converts to its hertz or, in the encoder's
         // extended-precision product, to one below: one hertz to spare.
-        long long lo = b[k].above + (vco ? 2 : 1);
-        long long hi = b[k].below;
-        if (lo > hi)
-            continue;
-        long long v = roundest(lo, hi, nearhz);
+        long long v = roundest(vco && lo < hi ? lo + 1 : lo, hi, nearhz);
+        if (vco)
+            v = nearestfit(k, v, lo, hi, n);
         printsplit[k] = true;
         splithz[k] = v;
         splits.value[k] = vco ? checkvalue(v) : static_cast<double>(v);
@@ -583,16 +675,19 @@ void frequencyof(const Record r, bool tx, char *buf, size_t size)
         snprintf(buf, size, "no frequency");
         return;
     }
+    int len = radio == 1 && !tx ? snprintf(buf, size, "a %u, b %u", k.a, k.b)
+                                : snprintf(buf, size, "a %u, b %u, prescaler code %u", k.a, k.b, k.c);
+    // Without a reference frequency the counters stand for no frequency.
+    long long ref = refof(r);
+    if (ref == 0 || len < 0 || static_cast<size_t>(len) >= size)
+        return;
     char text[32];
-    long long hz = counterhz(r, tx);
+    long long hz = counterhz(r, tx, ref);
     if (hz < 0)
         snprintf(text, sizeof text, "-%lld Hz", -hz);
     else
         mhztext(hz, text, sizeof text);
-    if (radio == 1 && !tx)
-        snprintf(buf, size, "a %u, b %u (%s)", k.a, k.b, text);
-    else
-        snprintf(buf, size, "a %u, b %u, prescaler code %u (%s)", k.a, k.b, k.c, text);
+    snprintf(buf + len, size - static_cast<size_t>(len), " (%s)", text);
 }
 
 void txfreqof(const Record r, char *buf, size_t size)
