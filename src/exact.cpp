@@ -480,18 +480,15 @@ void choosesplits(int n)
 
 // ---- Printing ----------------------------------------------------------------
 
-// Megahertz with as many decimals as the hertz need, at least one.
-void mhztext(long long hz, char *buf, size_t size)
+// Whole millionths as a decimal text with as many decimals as they need, at
+// least one: megahertz of a frequency in hertz, hertz of a tone in
+// millionths. The scanner keeps exactly these millionths.
+void decimaltext(long long millionths, char *buf, size_t size)
 {
-    snprintf(buf, size, "%lld.%06lld", hz / 1000000, hz % 1000000);
+    snprintf(buf, size, "%lld.%06lld", millionths / 1000000, millionths % 1000000);
     size_t len = strlen(buf);
     while (len > 2 && buf[len - 1] == '0' && buf[len - 2] != '.')
         buf[--len] = 0;
-}
-
-void tonetextof(long long millionths, char *buf, size_t size)
-{
-    mhztext(millionths, buf, size);
 }
 
 void printsquelch(FILE *out, const char *dir, int dplflag, int dpl, int dplinv, int plflag, long long pl,
@@ -503,7 +500,7 @@ void printsquelch(FILE *out, const char *dir, int dplflag, int dpl, int dplinv, 
         if (dplinv)
             fprintf(out, "\t%sdplinv yes;\n", dir);
     } else if (plflag) {
-        tonetextof(pl, text, sizeof text);
+        decimaltext(pl, text, sizeof text);
         fprintf(out, "\t%spl %s;\n", dir, text);
     } else {
         fprintf(out, "\t%sdpl no;\n\t%spl no;\n", dir, dir);
@@ -538,11 +535,11 @@ void printmode(FILE *out, const Record r, const Checkmode &m)
     fprintf(out, "\tsquelchtype %s;\n", squelchtypes[m.squelchtype & 3]);
     char text[32];
     if (m.txfreqset) {
-        mhztext(m.txhz, text, sizeof text);
+        decimaltext(m.txhz, text, sizeof text);
         fprintf(out, "\ttxfreq %s;\n", text);
     }
     if (m.rxfreqset) {
-        mhztext(m.rxhz, text, sizeof text);
+        decimaltext(m.rxhz, text, sizeof text);
         fprintf(out, "\trxfreq %s;\n", text);
     }
     if (radio == 1)
@@ -686,7 +683,7 @@ void frequencyof(const Record r, bool tx, char *buf, size_t size)
     if (hz < 0)
         snprintf(text, sizeof text, "-%lld Hz", -hz);
     else
-        mhztext(hz, text, sizeof text);
+        decimaltext(hz, text, sizeof text);
     snprintf(buf + len, size - static_cast<size_t>(len), " (%s)", text);
 }
 
@@ -797,7 +794,7 @@ void decodeexact(int nrecords, FILE *out)
             continue;
         char text[32];
         if (k == TXVCOSPLITX || k == RXVCOSPLITX)
-            mhztext(splithz[k], text, sizeof text);
+            decimaltext(splithz[k], text, sizeof text);
         else
             snprintf(text, sizeof text, "%lld.0", splithz[k]);
         fprintf(out, "%s %s;\n", splitnames[k], text);

@@ -320,23 +320,63 @@ protected:
     fs::path dir;
 };
 
-TEST_F(Exact, DescriptionFilesComeBackAsTheSameImage)
+// The binary image in the form of a decoder option: hex lines, or
+// S-records as the generator writes them.
+std::string inform(const std::string &image, const std::string &option)
 {
-    constexpr int ncases = 150;
-    Random rnd(20261222);
-    const char *forms[3][2] = {{"-b", "-b"}, {"-x", "-h"}, {"-s", "-s"}};
+    if (option == "-b")
+        return image;
+    std::string out = option == "-s" ? "S00D000076656C6C6F727967656EAB\n" : "";
+    char b[16];
+    auto records = static_cast<unsigned>(image.size() / 16);
+    for (unsigned r = 0; r < records; r++) {
+        unsigned address = 16 * r;
+        unsigned sum = 0x13 + (address >> 8 & 0xFF) + (address & 0xFF);
+        if (option == "-s") {
+            snprintf(b, sizeof b, "S113%04X", address);
+            out += b;
+        }
+        for (size_t i = 0; i < 16; i++) {
+            auto v = static_cast<unsigned char>(image[16 * r + i]);
+            sum += v;
+            snprintf(b, sizeof b, option == "-s" ? "%02X" : i ? " %02X" : "%02X", v);
+            out += b;
+        }
+        if (option == "-s") {
+            snprintf(b, sizeof b, "%02X", ~sum & 0xFF);
+            out += b;
+        }
+        out += "\n";
+    }
+    if (option == "-s") {
+        snprintf(b, sizeof b, "%04X", records);
+        unsigned sum = 3 + (records >> 8 & 0xFF) + (records & 0xFF);
+        out += "S503" + std::string(b);
+        snprintf(b, sizeof b, "%02X", ~sum & 0xFF);
+        out += std::string(b) + "\nS9030000FC\n";
+    }
+    return out;
+}
+
+// One band a test, so that the bands run side by side.
+class Exactband : public Exact, public testing::WithParamInterface<int> {};
+
+TEST_P(Exactband, DescriptionFilesComeBackAsTheSameImage)
+{
+    constexpr int ncases = 30;
+    Random rnd(20261222 + static_cast<uint64_t>(GetParam()));
+    const char *forms[] = {"-b", "-h", "-s"};
     int failures = 0;
     for (int i = 0; i < ncases && failures < 3; i++) {
-        Described d = randomfile(rnd, i % 5);
+        Described d = randomfile(rnd, GetParam());
         const Band &b = bands[static_cast<size_t>(d.band)];
         Result image = run(dir, {VELLORYGEN_PATH, "-b"}, d.text);
         ASSERT_EQ(image.status, 0) << image.err << d.text;
         std::string first;
-        for (const auto &form : forms) {
-            Result img = form[0] == std::string("-b") ? image : run(dir, {VELLORYGEN_PATH, form[0]}, d.text);
-            Result dec = run(dir, {VELLORYDECODE_PATH, "-e", b.option, form[1]}, img.out);
+        for (const char *form : forms) {
+            Result dec = run(dir, {VELLORYDECODE_PATH, "-e", b.option, form}, inform(image.out, form));
             std::string where = std::string("case ") + std::to_string(i) + ", " + b.name + ", decoded with -e " +
-                                b.option + " " + form[1] + "\n";
+                                b.option + " " + form + "\n";
             EXPECT_EQ(dec.status, 0) << where;
             EXPECT_EQ(dec.err, "") << where << "description file:\n" << d.text << "decoded:\n" << dec.out;
             if (first.empty()) {
@@ -356,6 +396,14 @@ TEST_F(Exact, DescriptionFilesComeBackAsTheSameImage)
         }
     }
 }
+
+std::string bandname(const testing::TestParamInfo<int> &param)
+{
+    const char *names[] = {"lowband", "highband", "uhf1", "uhf25", "band800"};
+    return names[param.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, Exactband, testing::Range(0, 5), bandname);
 
 // ---- Records the generator never wrote ---------------------------------------
 
