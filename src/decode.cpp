@@ -41,23 +41,6 @@ constexpr uint32_t LBRXIF = 75700000;       // low band receive offset
 constexpr uint32_t LBTXBASE = 172800000;    // low band transmit: this less the VCO
 constexpr uint32_t RXIF = 53900000;         // receive offset of the other bands
 
-// DPL digits from the first byte of the pair (its bits 6-0) and bits 4-3 of
-// the second, read as the octal number they spell.
-unsigned dplcode(unsigned first, unsigned second)
-{
-    unsigned low = dpltable[(first >> 4) & 7];
-    unsigned middle = dpltable[(first >> 1) & 7];
-    unsigned high = dpltable[((first & 1) << 2) | ((second >> 3) & 3)];
-    return 64 * high + 8 * middle + low;
-}
-
-// The tone count stands complemented in the low 14 bits of the pair, low
-// byte first.
-unsigned tonecount(unsigned first, unsigned second)
-{
-    return TONEMAX - (((second & 0x3F) << 8) | (first & 0xFF));
-}
-
 // One direction's coded squelch from its byte pair: "dpl no" and "pl no", a
 // PL tone, or a DPL code. Only the receive tone is narrowed to single
 // precision before it is printed; the printed digits depend on it.
@@ -93,6 +76,23 @@ void frequency(FILE *out, const char *dir, int32_t hz)
 }
 
 } // namespace
+
+// DPL digits from the first byte of the pair (its bits 6-0) and bits 4-3 of
+// the second, read as the octal number they spell.
+unsigned dplcode(unsigned first, unsigned second)
+{
+    unsigned low = dpltable[(first >> 4) & 7];
+    unsigned middle = dpltable[(first >> 1) & 7];
+    unsigned high = dpltable[((first & 1) << 2) | ((second >> 3) & 3)];
+    return 64 * high + 8 * middle + low;
+}
+
+// The tone count stands complemented in the low 14 bits of the pair, low
+// byte first.
+unsigned tonecount(unsigned first, unsigned second)
+{
+    return TONEMAX - (((second & 0x3F) << 8) | (first & 0xFF));
+}
 
 void decode(std::span<unsigned, RECORDSIZE> binbuf)
 {

@@ -8,7 +8,8 @@
 
 #include "vellorydecode.h"
 
-unsigned bigbuf[MAXRECORDS][RECORDSIZE];
+unsigned bigbuf[EXACTRECORDS][RECORDSIZE];
+int recordlimit = MAXRECORDS;
 int offset;
 int maxused;
 int overflow;
@@ -70,7 +71,7 @@ int hexbin(const char *inbuf)
         e = static_cast<unsigned>(v);
         p = end;
     }
-    if (offset >= MAXRECORDS) {
+    if (offset >= recordlimit) {
         overflow = 1;
         return offset * RECORDSIZE;
     }
@@ -109,25 +110,27 @@ int srecbin(const char *inbuf)
         return maxused;
     uint64_t payloadlen = length - overhead;
     size_t data = 4 + addrdigits;
-    for (uint64_t i = 0; i < payloadlen && address + i < IMAGESIZE; i++) {
+    auto imagesize = static_cast<uint64_t>(recordlimit) * RECORDSIZE;
+    for (uint64_t i = 0; i < payloadlen && address + i < imagesize; i++) {
         uint64_t byte = 0;
         if (hexfield(inbuf, len, data + 2 * i, 2, &byte))
             store(address + i, static_cast<unsigned>(byte));
     }
     // 64 bits: an S3 address near 2^32 plus its count must not wrap.
     uint64_t end = address + payloadlen;
-    if (end > IMAGESIZE) {
+    if (end > imagesize) {
         overflow = 1;
-        end = IMAGESIZE;
+        end = imagesize;
     }
     return static_cast<int>(end) > maxused ? static_cast<int>(end) : maxused;
 }
 
 int rawbin(FILE *in)
 {
-    unsigned char cinbuf[IMAGESIZE];
-    size_t n = fread(cinbuf, 1, sizeof cinbuf, in);
-    if (n == sizeof cinbuf && getc(in) != EOF)
+    unsigned char cinbuf[EXACTRECORDS * RECORDSIZE];
+    auto imagesize = static_cast<size_t>(recordlimit) * RECORDSIZE;
+    size_t n = fread(cinbuf, 1, imagesize, in);
+    if (n == imagesize && getc(in) != EOF)
         overflow = 1;
     if (n < RECORDSIZE)
         return READBAD;
@@ -177,7 +180,7 @@ int readimage(FILE *in, int infmt, const char *name)
             return readfailed(name);
     }
     if (overflow)
-        fputs("warning: the image holds more than 128 records; records beyond 128 were not decoded\n",
-              stderr);
+        fprintf(stderr, "warning: the image holds more than %d records; records beyond %d were not decoded\n",
+                recordlimit, recordlimit);
     return EXITOK;
 }

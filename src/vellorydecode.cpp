@@ -39,6 +39,7 @@ void guardstdfds()
 struct Options {
     int infmt = 2;              // 1 binary, 2 hex lines, 3 S-records
     int rtypespec = 0;          // 1 once a radio type was given
+    int exact = 0;              // 1: decode so that the generator makes the same image
     const char *filename = "";  // empty: standard input
     FILE *in = stdin;
 };
@@ -49,7 +50,7 @@ struct Options {
 void readoptions(int argc, char **argv, Options *opt)
 {
     int c;
-    while ((c = getopt(argc, argv, "+LHUW8bhsvf:")) != -1) {
+    while ((c = getopt(argc, argv, "+LHUW8bhsvef:")) != -1) {
         switch (c) {
         case 'L':
             radio = 1;
@@ -79,6 +80,9 @@ void readoptions(int argc, char **argv, Options *opt)
             break;
         case 's':
             opt->infmt = 3;
+            break;
+        case 'e':
+            opt->exact = 1;
             break;
         case 'f':
             if (opt->in != stdin)
@@ -127,13 +131,24 @@ int main(int argc, char **argv)
     // ctime's text ends in its own newline, so an empty line follows.
     time_t now = time(nullptr);
     const char *when = ctime(&now);
-    printf("# Decoded %s\n", when != nullptr ? when : "\n");
+    if (opt.exact)
+        printf("# Decoded %s# Decoded exactly: vellorygen turns this file into the same image,"
+               " except where a warning said otherwise\n\n",
+               when != nullptr ? when : "\n");
+    else
+        printf("# Decoded %s\n", when != nullptr ? when : "\n");
 
     offset = 0;
     maxused = 0;
+    if (opt.exact)
+        recordlimit = EXACTRECORDS;
     int status = readimage(opt.in, opt.infmt, name);
     if (status != EXITOK)
         endrun(status);
+    if (opt.exact) {
+        decodeexact(maxused / RECORDSIZE, stdout);
+        endrun(EXITOK);
+    }
 
     for (int n = 1; n <= maxused / RECORDSIZE; n++) {
         unsigned binbuf[RECORDSIZE];

@@ -10,6 +10,8 @@
 constexpr int RECORDSIZE = 16;
 constexpr int MAXRECORDS = 128;
 constexpr int IMAGESIZE = RECORDSIZE * MAXRECORDS;
+// Exact decoding reads as many records as the generator writes.
+constexpr int EXACTRECORDS = 256;
 // One read of a hex or S-record line takes at most this many characters;
 // the buffer also holds the terminating zero.
 constexpr int LINEMAX = 255;
@@ -18,11 +20,14 @@ constexpr int INBUFSIZE = LINEMAX + 2;
 // The image: record r holds image bytes 16 r to 16 r + 15. The S-record and
 // binary readers address it by image byte address instead, as
 // bigbuf[address / RECORDSIZE][address % RECORDSIZE].
-extern unsigned bigbuf[MAXRECORDS][RECORDSIZE];
+extern unsigned bigbuf[EXACTRECORDS][RECORDSIZE];
+// The records the readers take: MAXRECORDS, or EXACTRECORDS for exact
+// decoding.
+extern int recordlimit;
 extern int offset;      // hex lines accepted so far: the next record to fill
 extern int maxused;     // one past the highest image byte filled
-// Set when the input held more than the 128 records bigbuf can hold; the
-// excess is dropped and the run says so once.
+// Set when the input held more than recordlimit records; the excess is
+// dropped and the run says so once.
 extern int overflow;
 
 // Radio type, an index into rtype; chooses the frequency formulas.
@@ -36,6 +41,16 @@ extern const unsigned ctable[4];
 // caller hands it a copy.
 void decode(std::span<unsigned, RECORDSIZE> binbuf);
 void decode(std::span<unsigned, RECORDSIZE> binbuf, FILE *out);
+// The DPL code that a squelch byte pair spells, and the tone count held
+// complemented in the low 14 bits of a pair.
+unsigned dplcode(unsigned first, unsigned second);
+unsigned tonecount(unsigned first, unsigned second);
+
+// Exact decoding of the first nrecords records of bigbuf: the global
+// statements and mode blocks that the generator turns into the same image,
+// on out; a line on the standard error stream for every field that no text
+// reproduces.
+void decodeexact(int nrecords, FILE *out);
 
 // The readers return the new value of maxused, or READBAD for input that is
 // not an image of their form.

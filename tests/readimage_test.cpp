@@ -26,7 +26,9 @@ protected:
         offset = 0;
         maxused = 0;
         overflow = 0;
+        recordlimit = MAXRECORDS;
     }
+    void TearDown() override { recordlimit = MAXRECORDS; }
 };
 
 // A stream holding data, read from its start.
@@ -109,6 +111,48 @@ TEST_F(readers, hexlinesfillrecordsinorder)
     EXPECT_EQ(at(0), 0x10u);
     EXPECT_EQ(at(16), 0x40u);
     EXPECT_EQ(at(31), 0x4Fu);
+}
+
+// Exact decoding takes as many records as the generator writes, in every
+// form, and flags the one after them.
+TEST_F(readers, exactdecodingreads256records)
+{
+    struct Formcase {
+        int infmt;
+        std::string (*image)(unsigned records);
+    };
+    const Formcase forms[] = {
+        {1, [](unsigned records) { return std::string(16 * records, '\x11'); }},
+        {2,
+         [](unsigned records) {
+             std::string s;
+             for (unsigned r = 0; r < records; r++)
+                 s += hexline(r);
+             return s;
+         }},
+        {3,
+         [](unsigned records) {
+             std::string s;
+             for (unsigned r = 0; r < records; r++) {
+                 char b[16];
+                 snprintf(b, sizeof b, "S113%04X", 16 * r);
+                 s += b + std::string(32, 'A') + "00\n";
+             }
+             return s;
+         }},
+    };
+    for (const Formcase &f : forms) {
+        for (unsigned records : {256u, 257u}) {
+            SetUp();
+            recordlimit = EXACTRECORDS;
+            FILE *in = streamof(f.image(records));
+            ASSERT_NE(in, nullptr);
+            EXPECT_EQ(readimage(in, f.infmt, "image"), EXITOK);
+            fclose(in);
+            EXPECT_EQ(maxused, EXACTRECORDS * RECORDSIZE) << "form " << f.infmt << ", " << records << " records";
+            EXPECT_EQ(overflow, records > 256 ? 1 : 0) << "form " << f.infmt << ", " << records << " records";
+        }
+    }
 }
 
 TEST_F(readers, hexlinebeyondthebufferisdroppedandflagged)

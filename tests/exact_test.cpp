@@ -1,0 +1,562 @@
+// Exact decoding (vellorydecode -e), tried as the technician's loop: an
+// image goes through the decoder and the decoded file through the generator
+// again.
+//
+// Description files the generator reads without complaint, random for each
+// band, must come back as the same image, in every input form, with nothing
+// said on standard error. Records the generator never wrote (random bytes,
+// encoded records with bits flipped) must come back identical except where
+// standard error names the mode and the field: every bit that changes lies in
+// a field named for its mode, and every field named does change.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+extern char **environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Result {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const fs::path &p)
+{
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void spit(const fs::path &p, const std::string &text)
+{
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f << text;
+}
+
+Result run(const fs::path &dir, std::vector<std::string> argv, const std::string &input)
+{
+    fs::path in = dir / "stdin";
+    fs::path out = dir / "stdout";
+    fs::path err = dir / "stderr";
+    spit(in, input);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char *> args;
+    for (std::string &a : argv)
+        args.push_back(a.data());
+    args.push_back(nullptr);
+    Result r;
+    pid_t pid;
+    int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        r.err = "cannot run " + argv[0] + ": " + std::strerror(rc);
+        return r;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+}
+
+struct Random {
+    std::mt19937_64 gen;
+    explicit Random(uint64_t seed) : gen(seed) {}
+    long long below(long long n) { return static_cast<long long>(gen() % static_cast<uint64_t>(n)); }
+    long long between(long long lo, long long hi) { return lo + below(hi - lo + 1); }
+    bool chance(int percent) { return below(100) < percent; }
+    template <class T, size_t N> const T &pick(const T (&a)[N]) { return a[static_cast<size_t>(below(N))]; }
+};
+
+std::string mhz(long long hz)
+{
+    char b[32];
+    snprintf(b, sizeof b, "%lld.%06lld", hz / 1000000, hz % 1000000);
+    std::string s = b;
+    while (s.back() == '0' && s[s.size() - 2] != '.')
+        s.pop_back();
+    return s;
+}
+
+// The header lines hold the date; the rest of the decoded file is compared.
+std::string withoutheader(const std::string &text)
+{
+    size_t p = 0;
+    for (int i = 0; i < 5 && p != std::string::npos; i++)
+        p = text.find('\n', p) + 1;
+    return p == 0 ? text : text.substr(p);
+}
+
+// ---- Description files the generator takes as written -----------------------
+
+struct Band {
+    const char *name;
+    const char *option;
+    long long lo, hi;           // hertz
+    int refdefault;
+};
+
+const Band bands[] = {
+    {"low band", "-L", 0, 99999999, 6250},
+    {"high band", "-H", 100000000, 249999999, 5000},
+    {"UHF range 1", "-U", 250000000, 419999999, 6250},
+    {"UHF ranges 2-5", "-W", 420000000, 549999999, 6250},
+    {"800 band", "-8", 550000000, 949999999, 6250},
+};
+
+const char *tones[] = {
+    "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",  "94.8",
+    "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3", "131.8", "136.5",
+    "141.3", "146.2", "151.4", "156.7", "162.2", "167.9", "173.8", "179.9", "186.2", "192.8", "203.5",
+    "206.5", "210.7", "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1",
+};
+
+std::string tone(Random &rnd, bool tx)
+{
+    long long lo = tx ? 1810 : 6120;
+    long long hi = tx ? 9071 : 26780;
+    switch (rnd.below(8)) {
+    case 0: {
+        // Out of range: the 254.1 Hz code. Zero: no code at all.
+        const char *odd[] = {"10.0", "1000.0", "61.1", "300.0", "0.0", "18.1", "907.1", "61.2", "267.8"};
+        return rnd.pick(odd);
+    }
+    case 1: {
+        long long t = rnd.between(lo, hi);
+        return std::to_string(t / 100) + "." + std::to_string(t % 100 / 10) + std::to_string(t % 10);
+    }
+    case 2: {
+        long long t = rnd.between(lo, hi) / 10;
+        return std::to_string(t / 10) + "." + std::to_string(t % 10);
+    }
+    default:
+        return rnd.pick(tones);
+    }
+}
+
+// A multiple of step in lo..hi, often at an end or next to a split.
+long long onraster(Random &rnd, long long lo, long long hi, long long step, const std::vector<long long> &near)
+{
+    long long first = (lo + step - 1) / step * step;
+    long long last = hi / step * step;
+    if (!near.empty() && rnd.chance(25)) {
+        long long s = near[static_cast<size_t>(rnd.below(static_cast<long long>(near.size())))];
+        long long v = s / step * step + step * rnd.between(-1, 1);
+        if (v >= first && v <= last)
+            return v;
+    }
+    if (rnd.chance(10))
+        return rnd.chance(50) ? first : last;
+    return first + step * rnd.below((last - first) / step + 1);
+}
+
+struct Described {
+    std::string text;
+    int band;
+};
+
+Described randomfile(Random &rnd, int band)
+{
+    const Band &b = bands[static_cast<size_t>(band)];
+    std::string text;
+    const int sizes[] = {1, 2, 4, 16, 32, 33, 100, 128, 129, 200, 255, 256};
+    int nmodes = rnd.chance(20) ? static_cast<int>(rnd.between(1, 256)) : rnd.pick(sizes);
+    text += "nmodes " + std::to_string(nmodes) + ";\n";
+    int greffreq = -1;
+    if (rnd.chance(20)) {
+        const int refs[] = {4166, 5000, 6250};
+        greffreq = rnd.pick(refs);
+        text += "greffreq " + std::to_string(greffreq) + (rnd.chance(30) && greffreq == 4166 ? ".67;\n" : ".0;\n");
+    }
+    // Where the range bits turn: the split settings written, else the
+    // defaults.
+    std::vector<long long> near;
+    if (band == 0) {
+        const char *names[] = {"lbvco1splittx", "lbvco2splittx", "lbvco3splittx",
+                               "lbvco1splitrx", "lbvco2splitrx", "lbvco3splitrx"};
+        const long long defaults[] = {40200000, 50000000, 59000000, 38100000, 47100000, 56900000};
+        for (int k = 0; k < 6; k++) {
+            long long v = defaults[k];
+            if (rnd.chance(25)) {
+                v = rnd.chance(50) ? rnd.between(30000000, 70000000) : 100000 * rnd.between(300, 700);
+                text += std::string(names[k]) + " " + std::to_string(v) + ".0;\n";
+            }
+            near.push_back(v);
+        }
+    } else if (band != 4) {
+        for (const char *name : {"txvcosplit", "rxvcosplit"}) {
+            if (rnd.chance(35)) {
+                long long v = rnd.chance(50) ? rnd.between(b.lo, b.hi) : rnd.between(b.lo, b.hi) / 100000 * 100000;
+                text += std::string(name) + " " + mhz(v) + ";\n";
+                near.push_back(v);
+            }
+        }
+        const long long defaults[] = {0, 161800000, 150000000, 459500000, 459500000};
+        near.push_back(defaults[band]);
+        if (band == 1)
+            near.push_back(150000000);
+    } else {
+        near.push_back(825000000);
+    }
+    int count = static_cast<int>(rnd.between(1, std::min(nmodes, 40)));
+    std::set<int> numbers;
+    while (static_cast<int>(numbers.size()) < count)
+        numbers.insert(static_cast<int>(rnd.between(1, nmodes)));
+    for (int n : numbers) {
+        std::vector<std::string> s;
+        int ref = greffreq != -1 ? greffreq : b.refdefault;
+        if (rnd.chance(50)) {
+            const int refs[] = {4166, 5000, 6250};
+            ref = rnd.pick(refs);
+            s.push_back("reffreq " + std::to_string(ref));
+        }
+        // On the reference frequency's raster, as the divider keeps it;
+        // the 800 band divides half the transmit frequency.
+        long long txstep = band == 4 ? 2 * ref : ref;
+        long long tx = onraster(rnd, b.lo, b.hi, txstep, near);
+        long long rx = onraster(rnd, b.lo, b.hi, ref, near);
+        if (band == 4 && rnd.chance(5))
+            tx = 550000000;
+        if (band != 0 || rnd.chance(90))
+            s.push_back("txfreq " + mhz(tx));
+        if (band != 0 || rnd.chance(90))
+            s.push_back("rxfreq " + mhz(rx));
+        for (const char *dir : {"tx", "rx"}) {
+            switch (rnd.below(3)) {
+            case 0:
+                s.push_back(std::string(dir) + "pl " + tone(rnd, dir[0] == 't'));
+                break;
+            case 1: {
+                char code[8];
+                snprintf(code, sizeof code, "%03llo", rnd.below(0777 + 1));
+                s.push_back(std::string(dir) + "dpl " + code);
+                if (rnd.chance(40))
+                    s.push_back(std::string(dir) + "dplinv yes");
+                break;
+            }
+            default:
+                break;
+            }
+            if (rnd.chance(40))
+                s.push_back(std::string(dir) + "mpl " + (rnd.chance(50) ? "yes" : "no"));
+        }
+        if (rnd.chance(50))
+            s.push_back("timeout " + std::to_string(15 * rnd.below(32)));
+        if (rnd.chance(30))
+            s.push_back("txpower low");
+        if (rnd.chance(60)) {
+            const char *types[] = {"none", "nonpri", "sglpri", "dblpri"};
+            s.push_back(std::string("scantype ") + rnd.pick(types));
+        }
+        if (rnd.chance(30))
+            s.push_back(std::string("tbscan ") + (rnd.chance(50) ? "yes" : "no"));
+        for (const char *key : {"p1scanmode ", "p2scanmode "})
+            if (rnd.chance(40))
+                s.push_back(key + std::to_string(rnd.chance(80) ? rnd.between(1, 32) : rnd.between(0, 300)));
+        if (rnd.chance(30))
+            s.push_back(std::string("npscansource ") + (rnd.chance(50) ? "selectable" : "fixed"));
+        if (rnd.chance(30)) {
+            const char *types[] = {"stdstd", "andstd", "andor"};
+            s.push_back(std::string("squelchtype ") + rnd.pick(types));
+        }
+        if (rnd.chance(40)) {
+            std::string list = "npscanlist";
+            for (long long k = rnd.below(8); k > 0; k--)
+                list += " " + std::to_string(rnd.below(41));
+            s.push_back(list);
+        }
+        if (rnd.chance(40))
+            s.push_back(std::string("rxextender ") + (rnd.chance(60) ? "no" : "yes"));
+        if (rnd.chance(40))
+            s.push_back("label \"channel " + std::to_string(n) + "\"");
+        std::shuffle(s.begin(), s.end(), rnd.gen);
+        text += "mode " + std::to_string(n) + " {\n";
+        for (const std::string &stmt : s)
+            text += "\t" + stmt + ";\n";
+        text += "};\n";
+    }
+    return {text, band};
+}
+
+class Exact : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::path(testing::TempDir()) / "exactXXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+// The binary image in the form of a decoder option: hex lines, or
+// S-records as the generator writes them.
+std::string inform(const std::string &image, const std::string &option)
+{
+    if (option == "-b")
+        return image;
+    std::string out = option == "-s" ? "S00D000076656C6C6F727967656EAB\n" : "";
+    char b[16];
+    auto records = static_cast<unsigned>(image.size() / 16);
+    for (unsigned r = 0; r < records; r++) {
+        unsigned address = 16 * r;
+        unsigned sum = 0x13 + (address >> 8 & 0xFF) + (address & 0xFF);
+        if (option == "-s") {
+            snprintf(b, sizeof b, "S113%04X", address);
+            out += b;
+        }
+        for (size_t i = 0; i < 16; i++) {
+            auto v = static_cast<unsigned char>(image[16 * r + i]);
+            sum += v;
+            snprintf(b, sizeof b, option == "-s" ? "%02X" : i ? " %02X" : "%02X", v);
+            out += b;
+        }
+        if (option == "-s") {
+            snprintf(b, sizeof b, "%02X", ~sum & 0xFF);
+            out += b;
+        }
+        out += "\n";
+    }
+    if (option == "-s") {
+        snprintf(b, sizeof b, "%04X", records);
+        unsigned sum = 3 + (records >> 8 & 0xFF) + (records & 0xFF);
+        out += "S503" + std::string(b);
+        snprintf(b, sizeof b, "%02X", ~sum & 0xFF);
+        out += std::string(b) + "\nS9030000FC\n";
+    }
+    return out;
+}
+
+// One band a test, so that the bands run side by side.
+class Exactband : public Exact, public testing::WithParamInterface<int> {};
+
+TEST_P(Exactband, DescriptionFilesComeBackAsTheSameImage)
+{
+    constexpr int ncases = 30;
+    Random rnd(20261222 + static_cast<uint64_t>(GetParam()));
+    const char *forms[] = {"-b", "-h", "-s"};
+    int failures = 0;
+    for (int i = 0; i < ncases && failures < 3; i++) {
+        Described d = randomfile(rnd, GetParam());
+        const Band &b = bands[static_cast<size_t>(d.band)];
+        Result image = run(dir, {VELLORYGEN_PATH, "-b"}, d.text);
+        ASSERT_EQ(image.status, 0) << image.err << d.text;
+        std::string first;
+        for (const char *form : forms) {
+            Result dec = run(dir, {VELLORYDECODE_PATH, "-e", b.option, form}, inform(image.out, form));
+            std::string where = std::string("case ") + std::to_string(i) + ", " + b.name + ", decoded with -e " +
+                                b.option + " " + form + "\n";
+            EXPECT_EQ(dec.status, 0) << where;
+            EXPECT_EQ(dec.err, "") << where << "description file:\n" << d.text << "decoded:\n" << dec.out;
+            if (first.empty()) {
+                first = dec.out;
+                Result again = run(dir, {VELLORYGEN_PATH, "-b"}, dec.out);
+                EXPECT_EQ(again.status, 0) << where << again.err;
+                if (again.out != image.out) {
+                    failures++;
+                    ADD_FAILURE() << where << "the image does not come back\ndescription file:\n"
+                                  << d.text << "decoded:\n" << dec.out;
+                }
+            } else {
+                EXPECT_EQ(withoutheader(dec.out), withoutheader(first)) << where;
+            }
+            if (dec.err != "")
+                failures++;
+        }
+    }
+}
+
+std::string bandname(const testing::TestParamInfo<int> &param)
+{
+    const char *names[] = {"lowband", "highband", "uhf1", "uhf25", "band800"};
+    return names[param.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, Exactband, testing::Range(0, 5), bandname);
+
+// ---- Records the generator never wrote ---------------------------------------
+
+using Record = std::array<unsigned, 16>;
+
+std::string hexline(const Record &r)
+{
+    std::string s;
+    char b[4];
+    for (size_t i = 0; i < r.size(); i++) {
+        snprintf(b, sizeof b, i ? " %02X" : "%02X", r[i]);
+        s += b;
+    }
+    return s + "\n";
+}
+
+std::vector<Record> parsehex(const std::string &text)
+{
+    std::vector<Record> v;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream s(line);
+        Record r{};
+        for (unsigned &e : r)
+            s >> std::hex >> e;
+        v.push_back(r);
+    }
+    return v;
+}
+
+// The fields of the record layout, as the warnings name them.
+struct Fieldbits {
+    const char *name;
+    std::array<unsigned, 16> mask;
+};
+
+const std::vector<Fieldbits> layout(bool lowband)
+{
+    std::vector<Fieldbits> f = {
+        {"npscanlist", {0xFF, 0xFF, 0xFF, 0xFF}},
+        {"tx squelch code", {0, 0, 0, 0, 0xFF, 0x7F}},
+        {"txmpl", {0, 0, 0, 0, 0, 0x80}},
+        {"rx squelch code", {0, 0, 0, 0, 0, 0, 0xFF, 0x7F}},
+        {"rxmpl", {0, 0, 0, 0, 0, 0, 0, 0x80}},
+        {"timeout", {0, 0, 0, 0, 0, 0, 0, 0, 0xF8}},
+        {"txpower", {0, 0, 0, 0, 0, 0, 0, 0, 0x04}},
+        {"reffreq", {0, 0, 0, 0, 0, 0, 0, 0, 0x03}},
+        {"scantype", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0xC0}},
+        {"tbscan", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0x20}},
+        {"p2scanmode", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1F}},
+        {"npscansource", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x80}},
+        {"squelchtype", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x60}},
+        {"p1scanmode", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x1F}},
+        {"tx VCO range", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xC0}},
+        {"rx VCO range", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x0C}},
+        {"txfreq", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x30, 0xF0, 0xF0, 0xF0, 0xF0}},
+    };
+    if (lowband) {
+        f.push_back({"rxfreq", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x0F, 0x0F, 0x0F, 0x0F}});
+        f.push_back({"rxextender", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x03}});
+    } else {
+        f.push_back({"rxfreq", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x03, 0x0F, 0x0F, 0x0F, 0x0F}});
+    }
+    return f;
+}
+
+TEST_F(Exact, ForeignRecordsAreNamedWhereTheyChange)
+{
+    constexpr int nimages = 40;
+    constexpr int perimage = 40;
+    Random rnd(611);
+    // Encoded records to flip bits in: one description file per band.
+    std::vector<std::vector<Record>> encoded;
+    for (int band = 0; band < 5; band++) {
+        Result img = run(dir, {VELLORYGEN_PATH, "-x"}, randomfile(rnd, band).text);
+        std::vector<Record> all;
+        for (const Record &r : parsehex(img.out))
+            if (r != Record{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})
+                all.push_back(r);
+        encoded.push_back(all);
+    }
+    // Of random records and of flipped ones: how many, how many identical.
+    int records[2] = {0, 0};
+    int identical[2] = {0, 0};
+    std::map<std::string, std::array<int, 2>> named;
+    for (int i = 0; i < nimages; i++) {
+        int band = i % 5;
+        std::vector<Record> image;
+        std::vector<int> kind;
+        std::string hex;
+        for (int k = 0; k < perimage; k++) {
+            Record r{};
+            const std::vector<Record> &pool = encoded[static_cast<size_t>(band)];
+            kind.push_back(rnd.chance(50) || pool.empty() ? 0 : 1);
+            if (kind.back() == 0) {
+                for (unsigned &e : r)
+                    e = static_cast<unsigned>(rnd.below(256));
+            } else {
+                r = pool[static_cast<size_t>(rnd.below(static_cast<long long>(pool.size())))];
+                for (long long flips = rnd.between(1, 3); flips > 0; flips--)
+                    r[static_cast<size_t>(rnd.below(16))] ^= 1u << rnd.below(8);
+            }
+            image.push_back(r);
+            hex += hexline(r);
+        }
+        Result dec = run(dir, {VELLORYDECODE_PATH, "-e", bands[band].option}, hex);
+        ASSERT_EQ(dec.status, 0) << dec.err;
+        Result again = run(dir, {VELLORYGEN_PATH, "-x"}, dec.out);
+        ASSERT_EQ(again.status, 0) << again.err << dec.out;
+        std::vector<Record> back = parsehex(again.out);
+        ASSERT_EQ(back.size(), image.size()) << dec.out;
+
+        // mode -> fields named for it
+        std::map<int, std::set<std::string>> warned;
+        std::istringstream err(dec.err);
+        std::string line;
+        while (std::getline(err, line)) {
+            int mode = 0;
+            char field[64] = "";
+            ASSERT_EQ(sscanf(line.c_str(), "mode %d: %63[^:]: the image holds ", &mode, field), 2) << line;
+            warned[mode].insert(field);
+        }
+        std::vector<Fieldbits> fields = layout(band == 0);
+        for (size_t k = 0; k < image.size(); k++) {
+            int mode = static_cast<int>(k) + 1;
+            records[kind[k]]++;
+            if (image[k] == back[k])
+                identical[kind[k]]++;
+            std::array<unsigned, 16> covered{};
+            for (const Fieldbits &f : fields) {
+                bool changed = false;
+                for (size_t j = 0; j < 16; j++)
+                    changed = changed || ((image[k][j] ^ back[k][j]) & f.mask[j]) != 0;
+                bool isnamed = warned[mode].count(f.name) != 0;
+                EXPECT_EQ(changed, isnamed) << "mode " << mode << ", field " << f.name << ", band "
+                                            << bands[band].name << ": record " << hexline(image[k])
+                                            << "comes back as " << hexline(back[k]) << dec.err;
+                if (isnamed) {
+                    named[f.name][static_cast<size_t>(kind[k])]++;
+                    for (size_t j = 0; j < 16; j++)
+                        covered[j] |= f.mask[j];
+                }
+            }
+            for (size_t j = 0; j < 16; j++)
+                EXPECT_EQ((image[k][j] ^ back[k][j]) & ~covered[j], 0u)
+                    << "mode " << mode << ": byte " << j << " changes outside the fields named";
+        }
+    }
+    std::cout << "identical: " << identical[0] << " of " << records[0] << " random records, " << identical[1]
+              << " of " << records[1] << " encoded records with bits flipped; fields named, in each:\n";
+    for (const auto &[name, n] : named)
+        std::cout << "  " << n[0] << "\t" << n[1] << "\t" << name << "\n";
+}
+
+} // namespace
