@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "numbers.h"
 #include "vellorygen.h"
 
 // Frequencies, counters and their wrap-around are 32-bit unsigned arithmetic.
@@ -45,8 +46,6 @@ constexpr Dplfunnybits dplfunnybits[] = {
 // Prescaler code by divide ratio modulo 3.
 constexpr unsigned ctable[3] = {2, 1, 3};
 
-constexpr double two32 = 4294967296.0;
-
 } // namespace
 
 // The synthesizer's fixed frequencies, in hertz. The receive VCO runs an IF
@@ -72,33 +71,6 @@ band bandof(unsigned f)
     if (f <= 949999999u)
         return BAND800;
     return ABOVEBANDS;
-}
-
-// Megahertz to whole hertz: the floor of the double product, reduced modulo
-// 2^32 as the low 32 bits of that whole number. The reduction is done in
-// floating point because the product may lie far outside any integer type.
-unsigned tohertz(double mhz)
-{
-    double hz = std::floor(mhz * 1000000.0);
-    if (!std::isfinite(hz))
-        return 0;
-    hz = std::fmod(hz, two32);
-    if (hz < 0.0)
-        hz += two32;
-    return static_cast<unsigned>(hz);
-}
-
-// A split in megahertz to whole hertz. The product is formed in extended
-// precision and truncated: 155.1 becomes 155099999, and images depend on it.
-unsigned splittohertz(double mhz)
-{
-    long double hz = std::trunc(static_cast<long double>(mhz) * 1000000.0L);
-    if (!std::isfinite(hz))
-        return 0;
-    hz = std::fmod(hz, static_cast<long double>(two32));
-    if (hz < 0.0L)
-        hz += static_cast<long double>(two32);
-    return static_cast<unsigned>(hz);
 }
 
 // Narrows a tone to single precision the IEEE way (to nearest, overflow to

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "encodecheck.h"
+#include "numbers.h"
 #include "vellorygen.h"
 
 namespace {
@@ -90,15 +91,9 @@ void checkdefaults(unsigned txhz, unsigned rxhz, Checksplits *s)
         s->value[k] = *splitsetting(k);
 }
 
-// The scanner keeps the double nearest the millionths, moved up by the last
-// bit where the encoder's floor of its product with 1e6 would lose one.
 double checkvalue(long long millionths)
 {
-    auto target = static_cast<double>(millionths);
-    double v = target / 1e6;
-    for (int step = 0; step < 4 && std::floor(v * 1e6) < target; step++)
-        v = std::nextafter(v, HUGE_VAL);
-    return v;
+    return exactvalue(millionths);
 }
 
 void checkvbits(const Checksplits *s, unsigned txhz, unsigned rxhz, unsigned *txvbits, unsigned *rxvbits)

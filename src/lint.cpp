@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "numbers.h"
 #include "vellorygen.h"
 #include "grammar.hpp"
 

@@ -93,8 +93,6 @@ void calcbits(Modestruct *gmodedef, unsigned char plugbuf[16]);
 // without a message and without a write.
 enum band { LOWBAND, HIGHBAND, UHF1, UHF25, BAND800, ABOVEBANDS };
 band bandof(unsigned f);
-unsigned tohertz(double mhz);
-unsigned splittohertz(double mhz);
 float tosingle(double x);
 struct Counters {
     unsigned a;
