@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 #include "numbers.h"
@@ -10,7 +11,21 @@
 // Frequencies, counters and their wrap-around are 32-bit unsigned arithmetic.
 static_assert(sizeof(unsigned) == 4);
 
+bool gencquiet;
+
 namespace {
+
+// The encoder's warnings, which a caller that checks records instead of
+// writing them can turn off.
+[[gnu::format(printf, 1, 2)]] void warn(const char *fmt, ...)
+{
+    if (gencquiet)
+        return;
+    va_list ap;
+    va_start(ap, fmt);
+    std::vfprintf(stderr, fmt, ap);
+    va_end(ap);
+}
 
 // The standard tones. Single precision, because the radio's tone table was
 // built from single-precision values and a tone counts as standard only when
@@ -138,10 +153,10 @@ unsigned short pllookup(const Plconst &k, float ipl)
     case PLNONE:
         return 0xFFDF;
     case PLOUTOFRANGE:
-        std::fprintf(stderr, k.outofrangeline, static_cast<double>(ipl));
+        warn(k.outofrangeline, static_cast<double>(ipl));
         return k.outofrange;
     case PLNONSTANDARD:
-        std::fprintf(stderr, k.nonstandardline, static_cast<double>(ipl));
+        warn(k.nonstandardline, static_cast<double>(ipl));
         break;
     case PLSTANDARD:
         break;
@@ -291,11 +306,11 @@ unsigned selrefreq(unsigned refreq, unsigned txfreq)
     // %u: a frequency above 2147483647 Hz is still shown in hertz.
     if (fit == REFALTERNATIVE) {
         if (r == 6250)
-            std::fprintf(stderr, "using ref. frequency of 6250 for %u\n", txfreq);
+            warn("using ref. frequency of 6250 for %u\n", txfreq);
         else
-            std::fprintf(stderr, "using ref. frequency of 5000 for %u\n", txfreq);
+            warn("using ref. frequency of 5000 for %u\n", txfreq);
     } else if (fit == REFNONE)
-        std::fprintf(stderr, "no valid ref. frequencies for %u\n", txfreq);
+        warn("no valid ref. frequencies for %u\n", txfreq);
     return r;
 }
 
@@ -359,7 +374,7 @@ unsigned totlookup(int secs)
     int i = secs / 15;
     if (i >= 0 && i <= 31)
         return static_cast<unsigned>(31 - i);
-    std::fprintf(stderr, "tot of %d seconds is too large, using 15 seconds\n", secs);
+    warn("tot of %d seconds is too large, using 15 seconds\n", secs);
     return 30;
 }
 
@@ -382,7 +397,7 @@ void calcbits(Modestruct *m, unsigned char plugbuf[16])
         wanted = m->refreq;
     // Every divider below divides by the reference frequency.
     if (wanted <= 0) {
-        std::fprintf(stderr, "ref. frequency of %d is not positive, using %u\n", wanted, banddefault);
+        warn("ref. frequency of %d is not positive, using %u\n", wanted, banddefault);
         wanted = static_cast<int>(banddefault);
     }
     unsigned refreq = selrefreq(static_cast<unsigned>(wanted), tx);

@@ -1,8 +1,5 @@
 // The bridge from the exact decoder to the generator's encoder.
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdio>
 
@@ -59,8 +56,6 @@ void tomode(const Checkmode *c, Modestruct *m)
     m->rxfreq = c->rxfreqset ? checkvalue(c->rxhz) : 0.0;
     m->rxextender = c->rxextender;
 }
-
-int savedstderr = -1;
 
 } // namespace
 
@@ -128,18 +123,5 @@ void checkencode(const Checkmode *modes, const int *defined, int n, const Checks
 
 void checkquiet(bool on)
 {
-    fflush(stderr);
-    if (on && savedstderr < 0) {
-        int null = open("/dev/null", O_WRONLY);
-        if (null < 0)
-            return;
-        savedstderr = dup(2);
-        if (savedstderr >= 0)
-            dup2(null, 2);
-        close(null);
-    } else if (!on && savedstderr >= 0) {
-        dup2(savedstderr, 2);
-        close(savedstderr);
-        savedstderr = -1;
-    }
+    gencquiet = on;
 }

@@ -88,6 +88,8 @@ extern const char *grefname;
 [[noreturn]] void endrun(int status);
 
 // The encoder: one mode definition in, its 16-byte mode record out.
+// It warns on standard error of what it substitutes, unless gencquiet.
+extern bool gencquiet;
 void calcbits(Modestruct *gmodedef, unsigned char plugbuf[16]);
 // Its arithmetic, which the lint shares so that it reaches the same numbers
 // without a message and without a write.
