@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "gentest.h"
+#include "keywords.h"
 #include "grammar.hpp"
 
 namespace {
@@ -28,36 +29,11 @@ struct Scan {
     std::string errors() { return err.text(); }
 };
 
-struct Kw {
-    const char *spelling;
-    int code;
-};
-
-// In the keyword table's order.
-const Kw keywords[] = {
-    {"GREFFREQ", GREFFREQ},       {"TXVCOSPLIT", TXVCOSPLIT},       {"RXVCOSPLIT", RXVCOSPLIT},
-    {"LBVCO1SPLITTX", LBVCO1SPLITTX}, {"LBVCO2SPLITTX", LBVCO2SPLITTX}, {"LBVCO3SPLITTX", LBVCO3SPLITTX},
-    {"LBVCO1SPLITRX", LBVCO1SPLITRX}, {"LBVCO2SPLITRX", LBVCO2SPLITRX}, {"LBVCO3SPLITRX", LBVCO3SPLITRX},
-    {"NMODES", NMODES},           {"REFFREQ", REFFREQ},             {"MODE", MODE},
-    {"LABEL", LABEL},             {"NPSCANLIST", NPSCANLIST},       {"TXDPL", TXDPL},
-    {"TXDPLINV", TXDPLINV},       {"TXPL", TXPL},                   {"TXMPL", TXMPL},
-    {"RXDPL", RXDPL},             {"RXDPLINV", RXDPLINV},           {"RXPL", RXPL},
-    {"RXMPL", RXMPL},             {"TIMEOUT", TIMEOUT},             {"TXPOWER", TXPOWER},
-    {"SCANTYPE", SCANTYPE},       {"TBSCAN", TBSCAN},               {"P2SCANMODE", P2SCANMODE},
-    {"NPSCANSOURCE", NPSCANSOURCE}, {"SQUELCHTYPE", SQUELCHTYPE},   {"P1SCANMODE", P1SCANMODE},
-    {"TXFREQ", TXFREQ},           {"RXFREQ", RXFREQ},               {"RXEXTENDER", RXEXTENDER},
-    {"HIGH", HIGH},               {"LOW", LOW},                     {"NONE", NONE},
-    {"NONPRI", NONPRI},           {"SGLPRI", SGLPRI},               {"DBLPRI", DBLPRI},
-    {"YES", YES},                 {"NO", NO},                       {"SELECTABLE", SELECTABLE},
-    {"FIXED", FIXED},             {"STDSTD", STDSTD},               {"ANDSTD", ANDSTD},
-    {"ANDOR", ANDOR},             {"ERROR", ERROR},
-};
-
 int linearsearch(const std::string &word)
 {
-    for (const Kw &k : keywords)
-        if (strcasecmp(k.spelling, word.c_str()) == 0)
-            return k.code;
+    for (const Keyword &k : keywords())
+        if (strcasecmp(k.cmd, word.c_str()) == 0)
+            return k.cval;
     return ERROR;
 }
 
@@ -71,8 +47,8 @@ TEST(ScannerFast, KeywordNeighbours)
         return !w.empty() && letters.find(w[0]) != std::string::npos;
     };
     std::vector<std::string> words;
-    for (const Kw &k : keywords) {
-        std::string upper = k.spelling;
+    for (const Keyword &k : keywords()) {
+        std::string upper = k.cmd;
         std::string lower;
         for (char c : upper)
             lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "gentest.h"
+#include "keywords.h"
 #include "grammar.hpp"
 
 // The driver's yyerror; the grammar is linked in with yylval.
@@ -158,6 +159,14 @@ TEST(Scanner, Keywords)
         {"FIXED", 301},         {"STDSTD", 302},        {"ANDSTD", 303},
         {"ANDOR", 304},
     };
+    // The scanner's table: these, in this order, and ERROR last.
+    std::span<const Keyword> table = ::keywords();
+    ASSERT_EQ(table.size(), std::size(keywords) + 1);
+    for (std::size_t i = 0; i < std::size(keywords); i++) {
+        EXPECT_STREQ(table[i].cmd, keywords[i].spelling);
+        EXPECT_EQ(table[i].cval, keywords[i].code) << keywords[i].spelling;
+    }
+    EXPECT_STREQ(table.back().cmd, "ERROR");
     auto iskeyword = [&](const std::string &w) {
         for (const Kw &k : keywords)
             if (strcasecmp(k.spelling, w.c_str()) == 0)
