@@ -81,10 +81,10 @@ void endscanlist()
     gscratchmodedef.scanlistsize = gscratchlistsize;
 }
 
-void badscanentry(const char *word)
-{
-    fprintf(stderr, "unexpected token %s; expecting an integer at line %lld\n", word, glineno);
-}
+// A word where the grammar wants another token: the word, when the scanner
+// kept it, and what was wanted, when the rule knows it. Out of line at the
+// end of this file, with the reason for %expect.
+void unexpected(const char *word, const char *expecting);
 
 // The file writes a DPL code as its octal digits, which the scanner read as
 // a decimal number: 23 for the code 023. Digits from the first 8 or 9 on
@@ -169,7 +169,7 @@ void setword(int *field, int value)
 
 %define parse.error verbose
 %define parse.trace
-%expect 2
+%expect 2                       // two conflicts on ERROR, explained at the end
 
 %union {
     const char *sval;
@@ -226,20 +226,20 @@ stmt        : %empty
             | LBVCO3SPLITRX DOUBLE      { glbvco3splitrx = $2; notestmt(LBVCO3SPLITRX); }
             | NMODES INTEGER            { setnmodes($2); notestmt(NMODES); }
             | MODE INTEGER mstmtblock   { commitmode($2); notemode($2); }
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting global config statements at line %lld\n", $1, glineno); }
+            | ERROR                     { unexpected($1, "global config statements"); }
             ;
 
 mstmtblock  : '{' mstmtstream '}'
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting a left brace at line %lld\n", $1, glineno); }
+            | ERROR                     { unexpected($1, "a left brace"); }
             ;
 
 mstmtstream : %empty
             | mstmtstream xmstmt
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting mode config statments at line %lld\n", $1, glineno); }
+            | ERROR                     { unexpected($1, "mode config statments"); }
             ;
 
 xmstmt      : mstmt ';'
-            | ERROR                     { fprintf(stderr, "unexpected token at line %lld\n", glineno); }
+            | ERROR                     { unexpected(nullptr, nullptr); }
             ;
 
 mstmt       : LABEL STRING              { setlabel($2); notelabel($2); }
@@ -268,13 +268,13 @@ mstmt       : LABEL STRING              { setlabel($2); notelabel($2); }
             | TXFREQ DOUBLE             { gscratchmodedef.txfreq = $2; notestmt(TXFREQ); }
             | RXFREQ DOUBLE             { gscratchmodedef.rxfreq = $2; notestmt(RXFREQ); }
             | RXEXTENDER yesorno        { setword(&gscratchmodedef.rxextender, $2); noteword(RXEXTENDER, $2); }
-            | ERROR                     { fprintf(stderr, "unexpected token %s at line %lld\n", $1, glineno); }
+            | ERROR                     { unexpected($1, nullptr); }
             ;
 
 intlist     : %empty
             | intlist INTEGER           { addscan($2); notescan(); }
-            | intlist ERROR             { badscanentry($2); }
-            | ERROR                     { badscanentry($1); }
+            | intlist ERROR             { unexpected($2, "an integer"); }
+            | ERROR                     { unexpected($1, "an integer"); }
             ;
 
 hiorlow     : high
@@ -287,7 +287,7 @@ scantype    : none
             | nonpri
             | sglpri
             | dblpri
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting scan type at line %lld\n", $1, glineno); $$ = -1; }
+            | ERROR                     { unexpected($1, "scan type"); $$ = -1; }
             ;
 none        : NONE                      { $$ = 2; } ;
 nonpri      : NONPRI                    { $$ = 3; } ;
@@ -296,14 +296,14 @@ dblpri      : DBLPRI                    { $$ = 0; } ;
 
 yesorno     : yes
             | no
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting YES or NO at line %lld\n", $1, glineno); $$ = -1; }
+            | ERROR                     { unexpected($1, "YES or NO"); $$ = -1; }
             ;
 yes         : YES                       { $$ = 1; } ;
 no          : NO                        { $$ = 0; } ;
 
 selorfixed  : selectable
             | fixed
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting SELECTABLE or FIXED at line %lld\n", $1, glineno); $$ = -1; }
+            | ERROR                     { unexpected($1, "SELECTABLE or FIXED"); $$ = -1; }
             ;
 selectable  : SELECTABLE                { $$ = 0; } ;
 fixed       : FIXED                     { $$ = 1; } ;
@@ -311,10 +311,29 @@ fixed       : FIXED                     { $$ = 1; } ;
 sqtype      : stdstd
             | andstd
             | andor
-            | ERROR                     { fprintf(stderr, "unexpected token %s; expecting squelch type at line %lld\n", $1, glineno); $$ = -1; }
+            | ERROR                     { unexpected($1, "squelch type"); $$ = -1; }
             ;
 stdstd      : STDSTD                    { $$ = 3; } ;
 andstd      : ANDSTD                    { $$ = 1; } ;
 andor       : ANDOR                     { $$ = 0; } ;
 
 %%
+
+// The two conflicts of %expect are both an ERROR token at the start of a
+// list: the ERROR alternative of mstmtstream or intlist itself, against an
+// empty list followed by the ERROR of an xmstmt or of the list's next entry.
+// Bison shifts, so the list's own alternative reports the word.
+
+namespace {
+
+void unexpected(const char *word, const char *expecting)
+{
+    if (word == nullptr)
+        fprintf(stderr, "unexpected token at line %lld\n", glineno);
+    else if (expecting == nullptr)
+        fprintf(stderr, "unexpected token %s at line %lld\n", word, glineno);
+    else
+        fprintf(stderr, "unexpected token %s; expecting %s at line %lld\n", word, expecting, glineno);
+}
+
+} // namespace

@@ -5,12 +5,14 @@
 // the image, the other messages and the status are those of a run without it.
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
+#include "keywords.h"
 #include "numbers.h"
 #include "vellorygen.h"
 #include "grammar.hpp"
@@ -282,20 +284,18 @@ struct Text {
     char s[48];
 };
 
-constexpr const char *kwnames[nkw] = {
-    "greffreq", "nmodes", "reffreq", "mode", "txvcosplit", "rxvcosplit", "lbvco1splittx", "lbvco2splittx",
-    "lbvco3splittx", "lbvco1splitrx", "lbvco2splitrx", "lbvco3splitrx", "npscanlist", "txdpl", "txdplinv",
-    "txpl", "rxdpl", "rxdplinv", "rxpl", "txmpl", "rxmpl", "scantype", "tbscan", "timeout", "txpower",
-    "p2scanmode", "npscansource", "squelchtype", "p1scanmode", "txfreq", "rxfreq", "rxextender", "high",
-    "low", "none", "nonpri", "sglpri", "dblpri", "yes", "no", "selectable", "fixed", "stdstd", "andstd",
-    "andor", "label", "string", "error",
-};
-static_assert(sizeof kwnames / sizeof kwnames[0] == nkw);
-static_assert(NPSCANLIST - GREFFREQ == 12 && TXFREQ - GREFFREQ == 29 && LABEL - GREFFREQ == 45);
-
+// A statement's keyword as description files are written: the scanner's
+// spelling, in lower case. Made once, at the first finding that names one.
 const char *kwname(int kw)
 {
-    return kwnames[kwslot(kw)];
+    static char names[nkw][16];
+    char *name = names[kwslot(kw)];
+    if (name[0] == 0)
+        for (const Keyword &k : keywords())
+            if (k.cval == kw)
+                for (std::size_t i = 0; k.cmd[i] != 0 && i + 1 < sizeof names[0]; i++)
+                    name[i] = static_cast<char>(tolower(static_cast<unsigned char>(k.cmd[i])));
+    return name;
 }
 
 // A number as the description file writes it: no trailing zeros beyond the
