@@ -4,7 +4,7 @@
 
 #include "vellorydecode.h"
 
-unsigned radio = 2;
+unsigned radio = RADIOHIGH;
 
 constexpr char rtype[6][16] = {
     "invalid", "low band", "high band", "UHF range 1", "UHF ranges 2-5", "800",
@@ -34,12 +34,6 @@ constexpr const char *squelchlines[4] = {
 constexpr unsigned SQUELCHPLMASK = 0x2;     // kind bit 6: 0 for a PL tone
 constexpr unsigned SQUELCHNONE = 2;
 constexpr unsigned TONEMAX = 16383;         // the 14-bit complemented tone count
-constexpr double TXTONEDIV = 18.0616;
-constexpr double RXTONEDIV = 61.17;
-
-constexpr uint32_t LBRXIF = 75700000;       // low band receive offset
-constexpr uint32_t LBTXBASE = 172800000;    // low band transmit: this less the VCO
-constexpr uint32_t RXIF = 53900000;         // receive offset of the other bands
 
 // One direction's coded squelch from its byte pair: "dpl no" and "pl no", a
 // PL tone, or a DPL code. Only the receive tone is narrowed to single
@@ -64,14 +58,14 @@ void squelch(FILE *out, const char *dir, unsigned first, unsigned second, bool r
 // radio's own arithmetic.
 uint32_t vco(uint32_t refreq, uint32_t a, uint32_t b, uint32_t c)
 {
-    if (radio == 1)
+    if (radio == RADIOLOW)
         return refreq * (64 * a + 63 * b);
     return refreq * (192 * a + 189 * b + ctable[c]);
 }
 
 void frequency(FILE *out, const char *dir, int32_t hz)
 {
-    const char *format = radio == 5 ? "\t%sfreq %10.6f;\n" : "\t%sfreq %8.4f;\n";
+    const char *format = radio == RADIO800 ? "\t%sfreq %10.6f;\n" : "\t%sfreq %8.4f;\n";
     fprintf(out, format, dir, hz / 1000000.0);
 }
 
@@ -151,19 +145,19 @@ void decode(std::span<unsigned, RECORDSIZE> binbuf, FILE *out)
     uint32_t rxa = (binbuf[14] & 3) << 4 | (binbuf[15] & 0xF);
     bool txnull = txa == 63 && txb == 1023;
     bool rxnull = rxa == 63 && rxb == 1023;
-    if (radio < 1 || radio > 5)
+    if (radio < RADIOLOW || radio > RADIO800)
         return;
 
     uint32_t txvco = vco(refreq, txa, txb, txc);
     uint32_t rxvco = vco(refreq, rxa, rxb, rxc);
     uint32_t ftx = txvco;
     uint32_t frx = rxvco - RXIF;
-    if (radio == 1) {
+    if (radio == RADIOLOW) {
         ftx = LBTXBASE - txvco;
         frx = rxvco - LBRXIF;
-    } else if (radio == 4) {
+    } else if (radio == RADIOUHF25) {
         frx = rxvco + RXIF;
-    } else if (radio == 5) {
+    } else if (radio == RADIO800) {
         ftx = 2 * txvco;
         frx = 2 * rxvco + RXIF;
     }
@@ -172,6 +166,6 @@ void decode(std::span<unsigned, RECORDSIZE> binbuf, FILE *out)
         frequency(out, "tx", static_cast<int32_t>(ftx));
     if (!rxnull)
         frequency(out, "rx", static_cast<int32_t>(frx));
-    if (radio == 1 && (rxc & 1) == 0)
+    if (radio == RADIOLOW && (rxc & 1) == 0)
         fputs("\trxextender yes;\n", out);
 }

@@ -16,12 +16,7 @@ namespace {
 
 using Record = unsigned char[RECORDSIZE];
 
-constexpr uint32_t LBRXIF = 75700000;       // low band receive offset
-constexpr uint32_t LBTXBASE = 172800000;    // low band transmit: this less the VCO
-constexpr uint32_t RXIF = 53900000;         // receive offset of the other bands
 constexpr long long MAXHZ = 4294967295;     // the encoder's frequencies are 32-bit
-constexpr double TXTONEDIV = 18.0616;
-constexpr double RXTONEDIV = 61.17;
 constexpr unsigned TXCOUNTBIT13 = 0x20;     // byte 5 bit 5: the transmit marker, not a count bit
 
 // The text of each record as far as the language can carry it, and what
@@ -79,14 +74,14 @@ long long refof(const Record r)
 long long counterhz(const Record r, bool tx, long long ref)
 {
     Counters k = counters(r, tx);
-    long long n = radio == 1 ? 64LL * k.a + 63LL * k.b : 192LL * k.a + 189LL * k.b + ctable[k.c];
+    long long n = radio == RADIOLOW ? 64LL * k.a + 63LL * k.b : 192LL * k.a + 189LL * k.b + ctable[k.c];
     long long vco = ref * n;
     switch (radio) {
-    case 1:
+    case RADIOLOW:
         return tx ? LBTXBASE - vco : vco - LBRXIF;
-    case 4:
+    case RADIOUHF25:
         return tx ? vco : vco + RXIF;
-    case 5:
+    case RADIO800:
         return tx ? 2 * vco : 2 * vco + RXIF;
     default:
         return tx ? vco : vco - RXIF;
@@ -116,14 +111,14 @@ int candidates(const Record r, bool tx, long long ref, long long out[6])
     // the 800 band: the VCO frequency read unhalved may hold it.
     constexpr long long EDGE800 = 550000000;
     long long unhalved = (hz - (tx ? 0 : RXIF)) / 2 + (tx ? 0 : RXIF);
-    if (radio == 5 && unhalved <= EDGE800 && EDGE800 < unhalved + ref)
+    if (radio == RADIO800 && unhalved <= EDGE800 && EDGE800 < unhalved + ref)
         add(EDGE800);
-    if (radio == 1 && tx)
+    if (radio == RADIOLOW && tx)
         add(hz - hz % ref);     // the run reaches down from hz
     else
         add((hz + ref - 1) / ref * ref);
     add(hz);
-    if (radio == 5) {
+    if (radio == RADIO800) {
         // The 800 band's run is two reference steps long.
         add((hz + ref - 1) / ref * ref + ref);
         add(hz + 1);
@@ -246,7 +241,7 @@ void fromrecord(const Record r, Checkmode *m, const Checksplits *any)
     if (m->squelchtype == 2)
         m->squelchtype = 3;
     m->p1scanmode = (r[10] & 0x1F) + 1;
-    if (radio == 1)
+    if (radio == RADIOLOW)
         m->rxextender = (r[11] & 1) ? 0 : 1;
     // The code without a reference frequency of the language: the text
     // names the one that brings back most of the frequency fields.
@@ -542,7 +537,7 @@ void printmode(FILE *out, const Record r, const Checkmode &m)
         decimaltext(m.rxhz, text, sizeof text);
         fprintf(out, "\trxfreq %s;\n", text);
     }
-    if (radio == 1)
+    if (radio == RADIOLOW)
         fputs((r[11] & 1) ? "\trxextender no;\n" : "\trxextender yes;\n", out);
 }
 
@@ -672,7 +667,7 @@ void frequencyof(const Record r, bool tx, char *buf, size_t size)
         snprintf(buf, size, "no frequency");
         return;
     }
-    int len = radio == 1 && !tx ? snprintf(buf, size, "a %u, b %u", k.a, k.b)
+    int len = radio == RADIOLOW && !tx ? snprintf(buf, size, "a %u, b %u", k.a, k.b)
                                 : snprintf(buf, size, "a %u, b %u, prescaler code %u", k.a, k.b, k.c);
     // Without a reference frequency the counters stand for no frequency.
     long long ref = refof(r);

@@ -157,7 +157,7 @@ int readline(char *inbuf, FILE *in)
 int readimage(FILE *in, int infmt, const char *name)
 {
     errno = 0;
-    if (infmt == 1) {
+    if (infmt == IMAGEBINARY) {
         int n = rawbin(in);
         if (ferror(in))
             return readfailed(name);
@@ -169,7 +169,7 @@ int readimage(FILE *in, int infmt, const char *name)
     } else {
         char inbuf[INBUFSIZE];
         while (readline(inbuf, in)) {
-            int n = infmt == 3 ? srecbin(inbuf) : hexbin(inbuf);
+            int n = infmt == IMAGESREC ? srecbin(inbuf) : hexbin(inbuf);
             if (n == READBAD) {
                 fputs("invalid hex input line format\n", stderr);
                 return EXITBAD;

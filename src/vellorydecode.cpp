@@ -37,7 +37,7 @@ void guardstdfds()
 }
 
 struct Options {
-    int infmt = 2;              // 1 binary, 2 hex lines, 3 S-records
+    int infmt = IMAGEHEX;       // an imageform
     int rtypespec = 0;          // 1 once a radio type was given
     int exact = 0;              // 1: decode so that the generator makes the same image
     const char *filename = "";  // empty: standard input
@@ -53,33 +53,33 @@ void readoptions(int argc, char **argv, Options *opt)
     while ((c = getopt(argc, argv, "+LHUW8bhsvef:")) != -1) {
         switch (c) {
         case 'L':
-            radio = 1;
+            radio = RADIOLOW;
             opt->rtypespec = 1;
             break;
         case 'H':
-            radio = 2;
+            radio = RADIOHIGH;
             opt->rtypespec = 1;
             break;
         case 'U':
-            radio = 3;
+            radio = RADIOUHF1;
             opt->rtypespec = 1;
             break;
         case 'W':
-            radio = 4;
+            radio = RADIOUHF25;
             opt->rtypespec = 1;
             break;
         case '8':
-            radio = 5;
+            radio = RADIO800;
             opt->rtypespec = 1;
             break;
         case 'b':
-            opt->infmt = 1;
+            opt->infmt = IMAGEBINARY;
             break;
         case 'h':
-            opt->infmt = 2;
+            opt->infmt = IMAGEHEX;
             break;
         case 's':
-            opt->infmt = 3;
+            opt->infmt = IMAGESREC;
             break;
         case 'e':
             opt->exact = 1;

@@ -4,6 +4,7 @@
 // formats are.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <span>
 
@@ -30,8 +31,21 @@ extern int maxused;     // one past the highest image byte filled
 // dropped and the run says so once.
 extern int overflow;
 
-// Radio type, an index into rtype; chooses the frequency formulas.
+// The image forms the readers take, as the options choose them.
+enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3 };
+
+// The radio types, indexes into rtype: each chooses its frequency formulas.
+enum radiotype { RADIOLOW = 1, RADIOHIGH = 2, RADIOUHF1 = 3, RADIOUHF25 = 4, RADIO800 = 5 };
+// The radio type of the run, a radiotype.
 extern unsigned radio;
+
+// The synthesizer's fixed frequencies in hertz, and the tone count factors,
+// as the decoder takes them back out of a record.
+constexpr uint32_t LBRXIF = 75700000;       // low band receive offset
+constexpr uint32_t LBTXBASE = 172800000;    // low band transmit: this less the VCO
+constexpr uint32_t RXIF = 53900000;         // receive offset of the other bands
+constexpr double TXTONEDIV = 18.0616;
+constexpr double RXTONEDIV = 61.17;
 extern const char rtype[6][16];
 extern const unsigned char dpltable[8];
 extern const unsigned ctable[4];
@@ -62,8 +76,7 @@ int rawbin(FILE *in);
 // characters); a longer line comes back in pieces. Returns 0 at the end of
 // the input.
 int readline(char *inbuf, FILE *in);
-// Reads the whole image from in, in the form infmt (1 binary, 2 hex lines,
-// 3 S-records), into bigbuf and sets maxused. Reports bad input, and a read
+// Reads the whole image from in, in the form infmt (an imageform), into bigbuf and sets maxused. Reports bad input, and a read
 // error naming the input name, on the standard error stream and returns the
 // exit status for it; EXITOK otherwise.
 int readimage(FILE *in, int infmt, const char *name);

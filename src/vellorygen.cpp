@@ -169,19 +169,19 @@ int main(int argc, char **argv)
     }
     checkoutputs(argc, argv);
 
-    int outfmt = 2;
+    int outfmt = IMAGEHEX;
     int refcard = 0;
     int c;
     while ((c = getopt(argc, argv, optstring)) != -1) {
         switch (c) {
         case 'b':
-            outfmt = 1;
+            outfmt = IMAGEBINARY;
             break;
         case 'x':
-            outfmt = 2;
+            outfmt = IMAGEHEX;
             break;
         case 's':
-            outfmt = 3;
+            outfmt = IMAGESREC;
             break;
         case 'd':
             gdebug = 1;

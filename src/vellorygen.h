@@ -125,7 +125,10 @@ struct Dplfunnybits {
 std::span<const Dplfunnybits> dplfunnytable();
 unsigned totlookup(int secs);
 
-// The image writers. outfmt: 1 binary, 2 hex lines, 3 S-records.
+// The image forms, as the options choose them.
+enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3 };
+
+// The image writers. outfmt: an imageform.
 void writeplug(int outfmt, FILE *outfile);
 void onebits(unsigned char bitbuf[16]);
 void writebinary(const unsigned char bitbuf[16], FILE *outfile);

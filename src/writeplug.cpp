@@ -55,7 +55,7 @@ void writeplug(int outfmt, FILE *outfile)
     if (nmodes < 0)
         nmodes = 0;
 
-    if (outfmt == 3)
+    if (outfmt == IMAGESREC)
         std::fputs("S00D000076656C6C6F727967656EAB\n", outfile);
 
     unsigned char bitbuf[16];
@@ -66,13 +66,13 @@ void writeplug(int outfmt, FILE *outfile)
         else
             onebits(bitbuf);
         switch (outfmt) {
-        case 1:
+        case IMAGEBINARY:
             writebinary(bitbuf, outfile);
             break;
-        case 2:
+        case IMAGEHEX:
             writehex(bitbuf, outfile);
             break;
-        case 3:
+        case IMAGESREC:
             writesrecord(bitbuf, outfile, offset);
             offset += 16;
             break;
@@ -81,7 +81,7 @@ void writeplug(int outfmt, FILE *outfile)
         }
     }
 
-    if (outfmt == 3) {
+    if (outfmt == IMAGESREC) {
         auto count = static_cast<unsigned>(nmodes);
         std::fprintf(outfile, "S503%04X%02X\n", count, srecchecksum(0x03, count, nullptr, 0));
         std::fputs("S9030000FC\n", outfile);
