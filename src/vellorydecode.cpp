@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "vellorydecode.h"
+#include "winport.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ void readoptions(int argc, char **argv, Options *opt)
 
 int main(int argc, char **argv)
 {
+    winstart(argv, false);
     Options opt;
     readoptions(argc, argv, &opt);
 

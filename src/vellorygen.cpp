@@ -9,6 +9,7 @@
 
 #include "vellorygen.h"
 #include "grammar.hpp"
+#include "winport.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void yyerror(const char *s)
 
 int main(int argc, char **argv)
 {
+    winstart(argv, true);
     setvbuf(stdout, nullptr, _IONBF, 0);
     initglobals();
     goutfile = fdopen(STDOUT_FILENO, "w");

@@ -18,6 +18,15 @@
 // hex pairs, blanks and line ends between them ignored), "noeol" (drop the
 // last newline), "any" (not checked). An absent stdout or stderr section
 // means the stream must be empty; an absent stdin section means empty input.
+//
+// The same cases run the Windows programs under wine: CLI_LAUNCHER names the
+// command that starts each program (wine), CLI_VELLORYGEN and
+// CLI_VELLORYDECODE the programs, and CLI_SYSTEM=windows makes a case's
+//   status-windows: 13           expected exit status there
+//   --- stdout-windows           expected standard output there
+//   --- stderr-windows           expected standard error there
+// take the place of status:, --- stdout and --- stderr, where Windows
+// reports an operating-system error otherwise or reads text otherwise.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -42,6 +51,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+bool onwindows()
+{
+    const char *system = std::getenv("CLI_SYSTEM");
+    return system != nullptr && std::strcmp(system, "windows") == 0;
+}
 
 struct Section {
     std::string data;
@@ -129,6 +144,8 @@ Case parsecase(const fs::path &path)
     std::vector<std::string> header;
     std::string body;
     bool insection = false;
+    int status = 0;
+    std::optional<int> windowsstatus;
     auto close = [&]() {
         if (!insection)
             return;
@@ -136,10 +153,14 @@ Case parsecase(const fs::path &path)
         const std::string &kind = header[0];
         if (kind == "stdin")
             c.in = finish(body, mods);
-        else if (kind == "stdout")
-            c.out = finish(body, mods);
-        else if (kind == "stderr")
-            c.err = finish(body, mods);
+        else if (kind == "stdout" || kind == "stderr") {
+            std::optional<Section> &s = kind == "stdout" ? c.out : c.err;
+            if (!s || !onwindows())
+                s = finish(body, mods);
+        } else if (kind == "stdout-windows" || kind == "stderr-windows") {
+            if (onwindows())
+                (kind == "stdout-windows" ? c.out : c.err) = finish(body, mods);
+        }
         else if ((kind == "input" || kind == "file") && mods.size() >= 1) {
             std::string name = mods[0];
             mods.erase(mods.begin());
@@ -163,13 +184,16 @@ Case parsecase(const fs::path &path)
         } else if (line.rfind("run:", 0) == 0)
             c.argv = splitwords(line.substr(4));
         else if (line.rfind("status:", 0) == 0)
-            c.status = std::stoi(line.substr(7));
+            status = std::stoi(line.substr(7));
+        else if (line.rfind("status-windows:", 0) == 0)
+            windowsstatus = std::stoi(line.substr(15));
         else if (line.rfind("mask:", 0) == 0) {
             c.maskre = line.substr(line.find_first_not_of(' ', 5));
             c.mask = std::regex(c.maskre);
         }
     }
     close();
+    c.status = onwindows() && windowsstatus ? *windowsstatus : status;
     return c;
 }
 
@@ -191,6 +215,13 @@ std::string maskout(const std::string &out, const std::regex &re)
 
 std::string programpath(const std::string &name)
 {
+    const char *path = nullptr;
+    if (name == "vellorygen")
+        path = std::getenv("CLI_VELLORYGEN");
+    else if (name == "vellorydecode")
+        path = std::getenv("CLI_VELLORYDECODE");
+    if (path != nullptr)
+        return path;
     if (name == "vellorygen")
         return VELLORYGEN_PATH;
     if (name == "vellorydecode")
@@ -229,11 +260,16 @@ void runcase(const fs::path &path)
         dup2(err, 2);
         std::string prog = programpath(c.argv[0]);
         std::vector<char *> args;
-        args.push_back(c.argv[0].data());
+        const char *launcher = std::getenv("CLI_LAUNCHER");
+        if (launcher != nullptr) {
+            args.push_back(const_cast<char *>(launcher));
+            args.push_back(prog.data());
+        } else
+            args.push_back(c.argv[0].data());
         for (size_t i = 1; i < c.argv.size(); i++)
             args.push_back(c.argv[i].data());
         args.push_back(nullptr);
-        execv(prog.c_str(), args.data());
+        execv(launcher != nullptr ? launcher : prog.c_str(), args.data());
         _exit(127);
     }
     int wstatus = 0;
