@@ -160,8 +160,7 @@ Case parsecase(const fs::path &path)
         } else if (kind == "stdout-windows" || kind == "stderr-windows") {
             if (onwindows())
                 (kind == "stdout-windows" ? c.out : c.err) = finish(body, mods);
-        }
-        else if ((kind == "input" || kind == "file") && mods.size() >= 1) {
+        } else if ((kind == "input" || kind == "file") && mods.size() >= 1) {
             std::string name = mods[0];
             mods.erase(mods.begin());
             (kind == "input" ? c.inputs : c.files).emplace_back(name, finish(body, mods));
