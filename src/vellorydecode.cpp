@@ -6,7 +6,6 @@
 // the run was already ending with an input error, whose status is kept,
 // because that is the first thing the user has to mend.
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,25 +15,12 @@
 #include <ctime>
 
 #include "vellorydecode.h"
+#include "startup.h"
+#include "winport.h"
 
 namespace {
 
 constexpr char VERSION[] = VELLORY_VERSION;
-
-// Each of descriptors 0, 1 and 2 that the run was started without is
-// opened on /dev/null, so that no file the run opens takes its number. It
-// is opened for the other direction, so that every use of it fails as it
-// did while closed.
-void guardstdfds()
-{
-    for (int fd = 0; fd <= 2; fd++) {
-        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
-            continue;
-        int n = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
-        if (n >= 0 && n != fd)
-            close(n);
-    }
-}
 
 struct Options {
     int infmt = IMAGEHEX;       // an imageform
@@ -121,6 +107,7 @@ void readoptions(int argc, char **argv, Options *opt)
 int main(int argc, char **argv)
 {
     guardstdfds();
+    winstart(argv, false);
     Options opt;
     readoptions(argc, argv, &opt);
 

@@ -7,7 +7,6 @@
 // ended with, because the file it names is then incomplete; the image's
 // failure is reported before the card's, and its number is the status.
 
-#include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -18,30 +17,13 @@
 
 #include "vellorygen.h"
 #include "grammar.hpp"
+#include "startup.h"
+#include "winport.h"
 
 namespace {
 
 constexpr const char *version = VELLORY_VERSION;
 constexpr const char *optstring = "o:r:bdhsvwxy";
-
-// Each of descriptors 0, 1 and 2 that the run was started without is
-// opened on /dev/null, so that no file the run opens takes its number (the
-// messages would be written into the reference card). It is opened for the
-// other direction, so that every use of it fails as it did while closed.
-// Returns the descriptors that were closed, one bit each.
-int guardstdfds()
-{
-    int closed = 0;
-    for (int fd = 0; fd <= 2; fd++) {
-        if (fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
-            continue;
-        closed |= 1 << fd;
-        int n = open("/dev/null", fd == 0 ? O_WRONLY : O_RDONLY);
-        if (n >= 0 && n != fd)
-            close(n);
-    }
-    return closed;
-}
 
 [[noreturn]] void refuse(const char *name, const char *why)
 {
@@ -156,6 +138,7 @@ void yyerror(const char *s)
 int main(int argc, char **argv)
 {
     int closedfds = guardstdfds();
+    winstart(argv, true);
     setvbuf(stdout, nullptr, _IONBF, 0);
     initglobals();
     if (closedfds & 1 << STDOUT_FILENO)

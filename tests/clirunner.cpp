@@ -30,6 +30,15 @@
 //
 // Every run is bounded: it is killed after a time limit, and by a file size
 // limit on every file it writes, so that a fault that loops fails its case.
+//
+// The same cases run the Windows programs under wine: CLI_LAUNCHER names the
+// command that starts each program (wine), CLI_VELLORYGEN and
+// CLI_VELLORYDECODE the programs, and CLI_SYSTEM=windows makes a case's
+//   status-windows: 13           expected exit status there
+//   --- stdout-windows           expected standard output there
+//   --- stderr-windows           expected standard error there
+// take the place of status:, --- stdout and --- stderr, where Windows
+// reports an operating-system error otherwise or reads text otherwise.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -57,6 +66,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+bool onwindows()
+{
+    const char *system = std::getenv("CLI_SYSTEM");
+    return system != nullptr && std::strcmp(system, "windows") == 0;
+}
+
 struct Section {
     std::string data;
     bool any = false;
@@ -66,6 +81,7 @@ struct Section {
 struct Case {
     std::vector<std::string> argv;
     int status = 0;
+    std::optional<int> windowsstatus;
     std::optional<std::regex> mask;
     std::string maskre;
     std::optional<Section> in, out, err;
@@ -203,19 +219,30 @@ void parsetext(const std::string &where, const std::string &textin, Case &c,
         if (!insection)
             return;
         std::vector<std::string> mods(header.begin() + 1, header.end());
-        const std::string &kind = header[0];
+        std::string kind = header[0];
+        // On Windows a -windows section holds the expectation, whichever
+        // comes first; elsewhere it is passed over.
+        bool windows = kind == "stdout-windows" || kind == "stderr-windows";
+        if (windows)
+            kind.resize(6);
+        bool windowsbefore = std::find(seen.begin(), seen.end(), kind + "-windows") != seen.end();
+        if (windows ? !onwindows() : onwindows() && windowsbefore) {
+            body.clear();
+            return;
+        }
         std::optional<std::string> name;
         if ((kind == "input" || kind == "file" || kind == "define") && !mods.empty()) {
             name = mods[0];
             mods.erase(mods.begin());
         }
         Section s = finish(body, mods);
+        std::string key = windows ? kind + "-windows" : kind;
         if (kind == "stdin")
             put(c.in, kind, s);
         else if (kind == "stdout")
-            put(c.out, kind, s);
+            put(c.out, key, s);
         else if (kind == "stderr")
-            put(c.err, kind, s);
+            put(c.err, key, s);
         else if (kind == "define" && name)
             vars[*name] = s.data;
         else if (name) {
@@ -250,6 +277,8 @@ void parsetext(const std::string &where, const std::string &textin, Case &c,
             c.argv = splitwords(line.substr(4));
         else if (line.rfind("status:", 0) == 0)
             c.status = std::stoi(line.substr(7));
+        else if (line.rfind("status-windows:", 0) == 0)
+            c.windowsstatus = std::stoi(line.substr(15));
         else if (line.rfind("mask:", 0) == 0) {
             c.maskre = line.substr(line.find_first_not_of(' ', 5));
             c.mask = std::regex(c.maskre);
@@ -275,6 +304,8 @@ Case parsecase(const CaseRef &ref)
     parsetext(where, ref.preamble, c, vars);
     if (!ref.name.empty())
         parsetext(where, ref.text, c, vars);
+    if (onwindows() && c.windowsstatus)
+        c.status = *c.windowsstatus;
     if (!vars.empty()) {
         for (std::string &a : c.argv)
             a = substitute(a, vars);
@@ -335,6 +366,13 @@ std::string maskout(const std::string &out, const std::regex &re)
 
 std::string programpath(const std::string &name)
 {
+    const char *path = nullptr;
+    if (name == "vellorygen")
+        path = std::getenv("CLI_VELLORYGEN");
+    else if (name == "vellorydecode")
+        path = std::getenv("CLI_VELLORYDECODE");
+    if (path != nullptr)
+        return path;
     if (name == "vellorygen")
         return VELLORYGEN_PATH;
     if (name == "vellorydecode")
@@ -375,11 +413,16 @@ void runcase(const CaseRef &ref)
         limitrun();
         std::string prog = programpath(c.argv[0]);
         std::vector<char *> args;
-        args.push_back(c.argv[0].data());
+        const char *launcher = std::getenv("CLI_LAUNCHER");
+        if (launcher != nullptr) {
+            args.push_back(const_cast<char *>(launcher));
+            args.push_back(prog.data());
+        } else
+            args.push_back(c.argv[0].data());
         for (size_t i = 1; i < c.argv.size(); i++)
             args.push_back(c.argv[i].data());
         args.push_back(nullptr);
-        execv(prog.c_str(), args.data());
+        execv(launcher != nullptr ? launcher : prog.c_str(), args.data());
         _exit(127);
     }
     int wstatus = 0;

@@ -33,14 +33,19 @@ std::string decodetext(const char *record, unsigned rtype)
     std::istringstream hex(record);
     for (unsigned &b : binbuf)
         hex >> std::hex >> b;
-    char *text = nullptr;
-    size_t size = 0;
-    FILE *out = open_memstream(&text, &size);
+    // A temporary file rather than a memory stream: Windows has none.
+    FILE *out = tmpfile();
+    if (out == nullptr)
+        return "no temporary file";
     radio = rtype;
     decode(binbuf, out);
+    rewind(out);
+    std::string s;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, out)) > 0)
+        s.append(buf, n);
     fclose(out);
-    std::string s(text, size);
-    free(text);
     radio = 2;
     return s;
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs the project as a user would and checks what lands where: exactly
 # the two programs, their manual pages and their bash completions, and the
-# installed programs must run.
+# installed programs must run; the package must pass lintian.
 #   install.sh prefix CMAKE BUILDDIR SOURCEDIR   cmake --install into a
 #                                                temporary prefix
 #   install.sh deb CPACK CPACKCONFIG SOURCEDIR   build the .deb with cpack,
-#                                                check its listing, unpack it
+#                                                check its listing and lintian's
+#                                                verdict, unpack it
 set -eu
 how=$1 tool=$2 config=$3 src=$4
 # shellcheck source=tests/limits.sh
@@ -19,9 +20,11 @@ files=(
     bin/vellorygen
     share/bash-completion/completions/vellorydecode
     share/bash-completion/completions/vellorygen
-    share/man/man1/vellorydecode.1
-    share/man/man1/vellorygen.1
-    share/man/man5/vellorygen.5
+    share/doc/vellory/changelog.gz
+    share/doc/vellory/copyright
+    share/man/man1/vellorydecode.1.gz
+    share/man/man1/vellorygen.1.gz
+    share/man/man5/vellorygen.5.gz
 )
 
 # checktree PREFIX: the installed files are exactly the expected ones, the
@@ -32,8 +35,12 @@ checktree() {
         <(cd "$prefix" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort) ||
         fail "installed files differ from the expected set"
     for page in vellorygen.1 vellorydecode.1 vellorygen.5; do
-        cmp "$src/man/$page" "$prefix/share/man/man${page##*.}/$page" || fail "$page differs"
+        gzip -dc "$prefix/share/man/man${page##*.}/$page.gz" | cmp "$src/man/$page" - ||
+            fail "$page differs"
     done
+    gzip -dc "$prefix/share/doc/vellory/changelog.gz" | cmp "$src/packaging/changelog" - ||
+        fail "changelog differs"
+    cmp "$src/packaging/copyright" "$prefix/share/doc/vellory/copyright" || fail "copyright differs"
     for prog in vellorygen vellorydecode; do
         [ -x "$prefix/bin/$prog" ] || fail "$prog is not executable"
         cmp "$src/completion/$prog" "$prefix/share/bash-completion/completions/$prog" ||
@@ -75,6 +82,9 @@ deb)
             LC_ALL=C sort -u) \
         <(awk '$1 ~ /^d/ && $6 != "./" { print $6 }' "$tmp/listing" | LC_ALL=C sort) ||
         fail "the package holds directories of its own"
+    # Debian's own checker: no error and no warning (its notes are allowed).
+    lintian --fail-on error,warning "$deb" > "$tmp/lintian" 2>&1 ||
+        fail "lintian rejects the package: $(grep -v '^running with root' "$tmp/lintian")"
     dpkg-deb -x "$deb" "$tmp/root"
     checktree "$tmp/root/usr"
     ;;

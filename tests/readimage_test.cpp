@@ -3,7 +3,9 @@
 // file cannot set up: standard output on a full device.
 
 #include <fcntl.h>
+#ifndef _WIN32
 #include <sys/wait.h>
+#endif
 #include <unistd.h>
 
 #include <cerrno>
@@ -407,6 +409,9 @@ TEST_P(images, readthewholeinput)
 INSTANTIATE_TEST_SUITE_P(readimage, images, testing::ValuesIn(imagecases),
                          [](const testing::TestParamInfo<Imagecase> &i) { return i.param.name; });
 
+// Windows opens no directory as a stream and starts programs otherwise; the
+// command-line cases run the Windows decoder.
+#ifndef _WIN32
 TEST_F(readers, readerrorisreportedwiththename)
 {
     // A directory opens for reading, but reading it fails.
@@ -476,5 +481,6 @@ TEST(program, failedwritetostandardoutputisreported)
     EXPECT_EQ(rundecoder("/dev/null", image, "-H", &err), EXITOK);
     EXPECT_EQ(err, "");
 }
+#endif
 
 } // namespace

@@ -305,6 +305,9 @@ TEST(Scanner, LongStrings)
 
 TEST(ScannerDeathTest, ReadError)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows opens no directory as a stream";
+#endif
     // Reading a directory fails.
     EXPECT_EXIT(
         {

@@ -183,6 +183,9 @@ TEST(writers, onerecord)
 // leave the stream in error, so the driver can report it when it closes it.
 TEST(writeplug, failedwriteleavesthestreaminerror)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "no full device: wine's /dev/full takes every write";
+#endif
     for (int outfmt = 1; outfmt <= 3; outfmt++) {
         SCOPED_TRACE(outfmt);
         initglobals();

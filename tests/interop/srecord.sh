@@ -39,6 +39,35 @@ for vg in "$tmp"/*.vg; do
         'Execution Start Address: 00000000' "Data:   $range" >"$tmp/want.info"
     diff -u "$tmp/want.info" "$tmp/$name.info" || fail "srec_info on the S-records of $name"
 
+    # The README's command for EPROM programmers that take Intel HEX, as
+    # written there: every record's checksum holds, and the data records
+    # hold the binary image byte for byte at its addresses.
+    if [ "$n" -gt 0 ]; then
+        (cd "$tmp" && srec_cat "$name.s19" -o "$name.ihx" -intel) 2>"$tmp/stderr" ||
+            fail "srec_cat to Intel HEX of $name: $(cat "$tmp/stderr")"
+        awk '
+            function byte(i) { return 16 * index(hex, substr($0, i, 1)) + index(hex, substr($0, i + 1, 1)) - 17 }
+            BEGIN { hex = "0123456789ABCDEF" }
+            !/^:([0-9A-F][0-9A-F])+$/ { print "not a record: " $0; exit 1 }
+            {
+                len = byte(2); type = byte(8); sum = 0
+                if (length($0) != 11 + 2 * len) { print "wrong length: " $0; exit 1 }
+                for (i = 2; i < length($0); i += 2) sum += byte(i)
+                if (sum % 256 != 0) { print "wrong checksum: " $0; exit 1 }
+                if (type == 4 && substr($0, 10, 4) != "0000") { print "above 64 KiB: " $0; exit 1 }
+                if (type == 0)
+                    for (i = 0; i < len; i++) data[byte(4) * 256 + byte(6) + i] = substr($0, 10 + 2 * i, 2)
+                if (type == 1) ended = 1
+            }
+            END {
+                if (!ended) { print "no end record"; exit 1 }
+                for (a = 0; a in data; a++) print tolower(data[a])
+            }' "$tmp/$name.ihx" >"$tmp/$name.ihx.bytes" ||
+            fail "Intel HEX of $name: $(tail -1 "$tmp/$name.ihx.bytes")"
+        cmp <(xxd -p -c1 "$tmp/$name.bin") "$tmp/$name.ihx.bytes" ||
+            fail "the Intel HEX of $name holds other bytes than vellorygen -b"
+    fi
+
     # The decoder holds 128 records, and takes no binary image of none.
     if [ "$n" -lt 1 ] || [ "$n" -gt 128 ]; then
         continue
