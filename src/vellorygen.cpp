@@ -8,7 +8,7 @@
 // failure is reported before the card's, and its number is the status.
 
 #include <limits.h>
-#include <sys/stat.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +17,7 @@
 
 #include "vellorygen.h"
 #include "grammar.hpp"
+#include "fileid.h"
 #include "startup.h"
 #include "winport.h"
 
@@ -31,15 +32,23 @@ constexpr const char *optstring = "o:r:bdhsvwxy";
     endrun(EXITBAD);
 }
 
+// The last part of a path name.
+const char *lastname(const char *path)
+{
+    const char *last = path;
+    for (const char *p = path; *p != 0; p++)
+        if (strchr(pathseparators, *p) != nullptr)
+            last = p + 1;
+    return last;
+}
+
 // Whether the names a and b, neither of which is a file yet, would create
 // one file: the same last name in one directory.
 bool samenewfile(const char *a, const char *b)
 {
-    const char *abase = strrchr(a, '/');
-    const char *bbase = strrchr(b, '/');
-    abase = abase != nullptr ? abase + 1 : a;
-    bbase = bbase != nullptr ? bbase + 1 : b;
-    if (strcmp(abase, bbase) != 0)
+    const char *abase = lastname(a);
+    const char *bbase = lastname(b);
+    if ((namesfoldcase ? strcasecmp(abase, bbase) : strcmp(abase, bbase)) != 0)
         return false;
     char adir[PATH_MAX];
     char bdir[PATH_MAX];
@@ -51,14 +60,13 @@ bool samenewfile(const char *a, const char *b)
     adir[alen] = 0;
     memcpy(bdir, b, blen);
     bdir[blen] = 0;
-    struct stat ad, bd;
-    return stat(alen != 0 ? adir : ".", &ad) == 0 && stat(blen != 0 ? bdir : ".", &bd) == 0 &&
-           ad.st_dev == bd.st_dev && ad.st_ino == bd.st_ino;
+    Fileid ad, bd;
+    return fileidof(alen != 0 ? adir : ".", &ad) && fileidof(blen != 0 ? bdir : ".", &bd) && samefile(ad, bd);
 }
 
-bool sameregular(const struct stat &a, const struct stat &b)
+bool sameregular(const Fileid &a, const Fileid &b)
 {
-    return S_ISREG(a.st_mode) && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return a.regular && samefile(a, b);
 }
 
 // Before any file is opened for writing, the options are read once to see
@@ -68,8 +76,8 @@ bool sameregular(const struct stat &a, const struct stat &b)
 // file untouched. Options after -v, -h or a bad option are never reached.
 void checkoutputs(int argc, char **argv)
 {
-    struct stat in, st;
-    bool inregular = fstat(STDIN_FILENO, &in) == 0 && S_ISREG(in.st_mode);
+    Fileid in, id;
+    bool inregular = fileidoffd(STDIN_FILENO, &in) && in.regular;
     const char *outname = nullptr;
     const char *refname = nullptr;
     bool ended = false;
@@ -79,7 +87,7 @@ void checkoutputs(int argc, char **argv)
         switch (c) {
         case 'o':
         case 'r':
-            if (inregular && stat(optarg, &st) == 0 && sameregular(st, in))
+            if (inregular && fileidof(optarg, &id) && sameregular(id, in))
                 refuse(optarg, "is the description file on standard input; not opened for writing");
             (c == 'o' ? outname : refname) = optarg;
             break;
@@ -96,13 +104,13 @@ void checkoutputs(int argc, char **argv)
         }
     }
     if (!ended && refname != nullptr) {
-        struct stat ref;
-        bool refexists = stat(refname, &ref) == 0;
+        Fileid ref;
+        bool refexists = fileidof(refname, &ref);
         bool same;
         if (outname == nullptr)
-            same = refexists && fstat(STDOUT_FILENO, &st) == 0 && sameregular(st, ref);
-        else if (stat(outname, &st) == 0)
-            same = refexists && sameregular(st, ref);
+            same = refexists && fileidoffd(STDOUT_FILENO, &id) && sameregular(id, ref);
+        else if (fileidof(outname, &id))
+            same = refexists && sameregular(id, ref);
         else
             same = !refexists && samenewfile(outname, refname);
         if (same)

@@ -4,10 +4,11 @@
 // file size limit, so that it fails its test instead of filling the disk.
 #pragma once
 
+#include <cstddef>
+
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <cstddef>
 
 inline void limitrun()
 {
@@ -17,6 +18,7 @@ inline void limitrun()
     setrlimit(RLIMIT_FSIZE, &fsize);
     alarm(seconds);
 }
+#endif
 
 // The most of a program's output that a test reads from a pipe.
 constexpr std::size_t pipereadmax = std::size_t{1} << 20;
