@@ -31,9 +31,6 @@
 // Every run is bounded: it is killed after a time limit, and by a file size
 // limit on every file it writes, so that a fault that loops fails its case.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,7 +48,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runlimits.h"
+#include "runprogram.h"
 
 namespace fs = std::filesystem;
 
@@ -355,41 +352,12 @@ void runcase(const CaseRef &ref)
         std::ofstream f(dir / name, std::ios::binary);
         f << s.data;
     }
-    {
-        std::ofstream f(dir / ".stdin", std::ios::binary);
-        if (c.in)
-            f << c.in->data;
-    }
+    Runresult r = runprogram(programpath(c.argv[0]), c.argv, {dir, dir, c.in ? c.in->data : "", {}});
+    ASSERT_EQ(r.signal, 0) << path << ": the program was ended by signal " << r.signal;
+    EXPECT_EQ(r.status, c.status) << "exit status";
 
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0)
-            _exit(127);
-        int in = open(".stdin", O_RDONLY);
-        int out = open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        limitrun();
-        std::string prog = programpath(c.argv[0]);
-        std::vector<char *> args;
-        args.push_back(c.argv[0].data());
-        for (size_t i = 1; i < c.argv.size(); i++)
-            args.push_back(c.argv[i].data());
-        args.push_back(nullptr);
-        execv(prog.c_str(), args.data());
-        _exit(127);
-    }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    ASSERT_TRUE(WIFEXITED(wstatus)) << path << ": the program did not exit normally (signal "
-                                    << (WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0) << ")";
-    EXPECT_EQ(WEXITSTATUS(wstatus), c.status) << "exit status";
-
-    std::string out = readfile(dir / ".stdout");
-    std::string err = readfile(dir / ".stderr");
+    std::string out = r.out;
+    const std::string &err = r.err;
     if (c.mask)
         out = maskout(out, *c.mask);
     if (!c.out || !c.out->any)

@@ -7,8 +7,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <cstddef>
-
 inline void limitrun()
 {
     constexpr rlim_t filebytes = rlim_t{64} << 20;
@@ -17,6 +15,3 @@ inline void limitrun()
     setrlimit(RLIMIT_FSIZE, &fsize);
     alarm(seconds);
 }
-
-// The most of a program's output that a test reads from a pipe.
-constexpr std::size_t pipereadmax = std::size_t{1} << 20;
