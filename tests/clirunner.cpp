@@ -26,7 +26,10 @@
 // lines before the first are a preamble every case starts from. A case's
 // section replaces the preamble's section of that kind; "set: WORD VALUE"
 // replaces {WORD} in the run line and the sections, and so does the
-// text of a section "--- define WORD", so that cases can share lines.
+// text of a section "--- define WORD", so that cases can share lines; a
+// value may name other words. "include: NAME" reads the lines of the file
+// NAME beside the case file in its place (not a case itself unless it ends
+// in .t), so that files of one topic share their defines.
 //
 // Every run is bounded: it is killed after a time limit, and by a file size
 // limit on every file it writes, so that a fault that loops fails its case.
@@ -127,12 +130,19 @@ std::string unhex(const std::string &text)
     return out;
 }
 
+// A value may itself name other words; it is replaced again until nothing
+// changes, a few rounds at most, so that a word that names itself ends.
 std::string substitute(std::string s, const std::map<std::string, std::string> &vars)
 {
-    for (const auto &[name, value] : vars) {
-        std::string key = "{" + name + "}";
-        for (size_t pos = 0; (pos = s.find(key, pos)) != std::string::npos; pos += value.size())
-            s.replace(pos, key.size(), value);
+    for (int round = 0; round < 8; round++) {
+        std::string before = s;
+        for (const auto &[name, value] : vars) {
+            std::string key = "{" + name + "}";
+            for (size_t pos = 0; (pos = s.find(key, pos)) != std::string::npos; pos += value.size())
+                s.replace(pos, key.size(), value);
+        }
+        if (s == before)
+            break;
     }
     return s;
 }
@@ -179,7 +189,7 @@ Section finish(std::string data, const std::vector<std::string> &mods)
 // file, into c. A section replaces one of the same kind that an earlier text
 // (the preamble) gave, and adds to one that this text gave before it, so that
 // a repeated section can follow the lines it continues.
-void parsetext(const std::string &where, const std::string &textin, Case &c,
+void parsetext(const std::string &where, const fs::path &base, const std::string &textin, Case &c,
                std::map<std::string, std::string> &vars)
 {
     std::istringstream text(textin);
@@ -250,6 +260,12 @@ void parsetext(const std::string &where, const std::string &textin, Case &c,
         else if (line.rfind("mask:", 0) == 0) {
             c.maskre = line.substr(line.find_first_not_of(' ', 5));
             c.mask = std::regex(c.maskre);
+        } else if (line.rfind("include:", 0) == 0) {
+            std::vector<std::string> w = splitwords(line.substr(8));
+            if (w.size() == 1 && fs::is_regular_file(base / w[0]))
+                parsetext(where + " in " + w[0], base, readfile(base / w[0]), c, vars);
+            else
+                ADD_FAILURE() << where << ": include: takes the name of a file beside the case file";
         } else if (line.rfind("set:", 0) == 0) {
             std::vector<std::string> w = splitwords(line.substr(4));
             if (w.size() == 2)
@@ -269,9 +285,9 @@ Case parsecase(const CaseRef &ref)
     Case c;
     std::map<std::string, std::string> vars;
     std::string where = ref.path.string() + (ref.name.empty() ? "" : " case " + ref.name);
-    parsetext(where, ref.preamble, c, vars);
+    parsetext(where, ref.path.parent_path(), ref.preamble, c, vars);
     if (!ref.name.empty())
-        parsetext(where, ref.text, c, vars);
+        parsetext(where, ref.path.parent_path(), ref.text, c, vars);
     if (!vars.empty()) {
         for (std::string &a : c.argv)
             a = substitute(a, vars);
