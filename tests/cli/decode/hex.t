@@ -7,11 +7,7 @@ run: vellorydecode
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25                                                                                                                                                                                                                
 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
 --- stdout
-{head}
-mode 1
-{notone}
-mode 2
-{zeros}
+{notonezeros}
 === longline
 # A line longer than 255 characters is read in pieces of 255; here each piece
 # holds one record.
@@ -19,11 +15,7 @@ run: vellorydecode
 --- stdin
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25                                                                                                                                                                                                                00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
 --- stdout
-{head}
-mode 1
-{notone}
-mode 2
-{zeros}
+{notonezeros}
 === seventeen
 # A seventeenth number on a hex line is ignored.
 run: vellorydecode

@@ -8,11 +8,7 @@ run: vellorydecode -s
 S1130020FFFFFFFFF1B8FFDFFFBFFFE123634C25E1
 S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F
 --- stdout
-{head}
-mode 1
-{notone}
-mode 2
-{zeros}
+{notonezeros}
 mode 3
 {worked}
 === beyond

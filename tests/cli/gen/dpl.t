@@ -29,8 +29,7 @@ Mode 1:
 	RX uses PL: no
 	RX PL frequency:   0.0
 {plainsettings}
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 2:
 {scannone}
 	TX uses DPL: yes
@@ -42,8 +41,7 @@ Mode 2:
 	RX uses PL: no
 	RX PL frequency:   0.0
 {plainsettings}
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 3:
 {scannone}
 	TX uses DPL: yes
@@ -55,8 +53,7 @@ Mode 3:
 	RX uses PL: no
 	RX PL frequency:   0.0
 {plainsettings}
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 4:
 {scannone}
 	TX uses DPL: yes
@@ -68,8 +65,7 @@ Mode 4:
 	RX uses PL: no
 	RX PL frequency:   0.0
 {plainsettings}
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 5:
 {scannone}
 	TX uses DPL: yes
@@ -81,8 +77,7 @@ Mode 5:
 	RX uses PL: yes
 	RX PL frequency:  67.0
 {plainsettings}
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 6:
 {scannone}
 	TX uses DPL: no
@@ -94,8 +89,7 @@ Mode 6:
 	RX uses PL: no
 	RX PL frequency:   0.0
 {plainsettings}
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 7:
 {scannone}
 {tonesoff}
@@ -108,8 +102,7 @@ Mode 7:
 	Non-priority scan source: fixed
 	Squelch type: STD/STD
 	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 8 not defined
 --- stderr
 syntax error, unexpected '}', expecting $end on line 9

@@ -15,15 +15,13 @@ Mode 1:
 		1 2 3 
 {tonesoff}
 {plainsettings}
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 2:
 	Scan list size: 1
 	Modes scanned:
 		4 
 {tonesoff}
 {plainsettings}
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 --- stderr
 syntax error, unexpected '}', expecting $end on line 4

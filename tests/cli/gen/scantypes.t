@@ -23,8 +23,7 @@ Mode 1:
 	Non-priority scan source: selectable
 	Squelch type: AND/OR
 	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 2:
 {scannone}
 {tonesoff}
@@ -37,8 +36,7 @@ Mode 2:
 	Non-priority scan source: fixed
 	Squelch type: AND/STD
 	Priority 1 scan mode: 3
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 3:
 {scannone}
 {tonesoff}
@@ -51,8 +49,7 @@ Mode 3:
 	Non-priority scan source: fixed
 	Squelch type: STD/STD
 	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 4:
 {scannone}
 {tonesoff}
@@ -65,7 +62,6 @@ Mode 4:
 	Non-priority scan source: fixed
 	Squelch type: STD/STD
 	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 --- stderr
 syntax error, unexpected '}', expecting $end on line 6

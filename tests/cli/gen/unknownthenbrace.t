@@ -8,8 +8,7 @@ mode 1 { junk };
 --- stdout
 Mode 1:
 {defaults}
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 FF FF FF FF FF DF FF DF FC BF FF F2 62 0C 31 60
 --- stderr
 unexpected token junk; expecting mode config statments at line 2

@@ -37,12 +37,10 @@ Mode 1:
 Mode 2 not defined
 Mode 3:
 {defaults}
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 4:
 {defaults}
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 5F FF FF FF FF DF FF DF FF 9F FF E1 23 63 4C 25
 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
 FF FF FF FF FF DF FF DF FC BF FF F2 62 0C 31 60
