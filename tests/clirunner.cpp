@@ -81,14 +81,6 @@ struct CaseRef {
     std::string text;
 };
 
-std::string readfile(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 std::vector<std::string> splitwords(const std::string &line)
 {
     std::vector<std::string> words;

@@ -26,14 +26,6 @@ struct Run {
     std::string card;
 };
 
-std::string readfile(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 Run run(const std::string &input, bool lint)
 {
     char tmpl[] = "/tmp/linttest.XXXXXX";

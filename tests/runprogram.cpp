@@ -14,8 +14,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
 std::string readfile(const fs::path &p)
 {
     std::ifstream f(p, std::ios::binary);
@@ -23,6 +21,8 @@ std::string readfile(const fs::path &p)
     s << f.rdbuf();
     return s.str();
 }
+
+namespace {
 
 // The one place where a program and its arguments become a running process,
 // so that a launcher in front of the program is added here alone.

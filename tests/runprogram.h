@@ -33,6 +33,9 @@ struct Runresult {
     std::string err;             // or why it could not be started
 };
 
+// The whole of a file, empty if it cannot be read.
+std::string readfile(const std::filesystem::path &p);
+
 // Runs the program at path with argv (argv[0] is the name it is told it has).
 Runresult runprogram(const std::string &path, const std::vector<std::string> &argv,
                      const Runoptions &options = {});
