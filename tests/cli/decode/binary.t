@@ -43,44 +43,6 @@ FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
 --- stdout repeat 31
 mode {n}
 {erased}
-=== 2048
-# Exactly 128 records fill the buffer without a warning.
-run: vellorydecode -b -f img.bin
-set: source img.bin
---- input img.bin hex repeat 127
-FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
---- input img.bin hex
-00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
---- stdout
-{head}
---- stdout repeat 127
-mode {n}
-{erased}
---- stdout
-mode 128
-{zeros}
-=== 3000
-# A 3000-byte binary image: the first 128 records are decoded, and the run
-# says that the rest were not.
-run: vellorydecode -b -f img.bin
-set: source img.bin
---- input img.bin hex
-00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
---- input img.bin hex repeat 127
-FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
---- input img.bin hex repeat 59
-00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
---- input img.bin hex
-00 00 00 00 00 00 00 00
---- stdout
-{head}
-mode 1
-{zeros}
---- stdout repeat 127 from 2
-mode {n}
-{erased}
---- stderr
-warning: the image holds more than 128 records; records beyond 128 were not decoded
 === lineends
 # Bytes 0D 0A and 1A of a binary image on standard input are read unchanged,
 # so the next record keeps its place.

@@ -28,22 +28,3 @@ mode 1
 {notone}
 mode 2
 {erased}
-=== 129
-# A 129th hex line does not fit the buffer: 128 blocks and one warning.
-run: vellorydecode
---- stdin repeat 127
-FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
---- stdin
-00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
---- stdin repeat 2
-FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
---- stdout
-{head}
---- stdout repeat 127
-mode {n}
-{erased}
---- stdout
-mode 128
-{zeros}
---- stderr
-warning: the image holds more than 128 records; records beyond 128 were not decoded

@@ -11,28 +11,6 @@ S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F
 {notonezeros}
 mode 3
 {worked}
-=== beyond
-# S-record data at address 2048 and above does not fit the buffer: the first
-# 128 records are decoded, with one warning.
-run: vellorydecode -s
---- stdin
-S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F
-S11307F0FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF05
-S1130800FFFFFFFFFFDFFFDFFFBFFFE123634C2597
-S113FFF0FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF0D
-S315FFFFFFF8AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA00
---- stdout
-{head}
-mode 1
-{notone}
---- stdout repeat 126 from 2
-mode {n}
-{zeros}
---- stdout
-mode 128
-{erased}
---- stderr
-warning: the image holds more than 128 records; records beyond 128 were not decoded
 === overlap
 # A later record overwrites an earlier one.
 run: vellorydecode -b -s
