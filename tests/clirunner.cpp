@@ -31,6 +31,10 @@
 // NAME beside the case file in its place (not a case itself unless it ends
 // in .t), so that files of one topic share their defines.
 //
+// The program runs in a fresh directory that holds the input files; its
+// standard input, output and error are the files .stdin, .stdout and .stderr
+// there, which a case may name.
+//
 // Every run is bounded: it is killed after a time limit, and by a file size
 // limit on every file it writes, so that a fault that loops fails its case.
 

@@ -1,5 +1,9 @@
 # The buffer holds 128 records: what fills it, and what lies beyond it.
 include: ../decoded.inc
+# The first 127 blocks of the cases that fill the buffer with all-FF records.
+--- define erased127 repeat 127
+mode {n}
+{erased}
 === binary2048
 # Exactly 128 records fill the buffer without a warning.
 run: vellorydecode -b -f img.bin
@@ -10,11 +14,7 @@ FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
 --- stdout
 {head}
---- stdout repeat 127
-mode {n}
-{erased}
---- stdout
-mode 128
+{erased127}mode 128
 {zeros}
 === binary3000
 # A 3000-byte binary image: the first 128 records are decoded, and the run
@@ -49,11 +49,7 @@ FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stdout
 {head}
---- stdout repeat 127
-mode {n}
-{erased}
---- stdout
-mode 128
+{erased127}mode 128
 {zeros}
 --- stderr
 warning: the image holds more than 128 records; records beyond 128 were not decoded
