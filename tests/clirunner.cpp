@@ -28,8 +28,8 @@
 // replaces {WORD} in the run line and the sections, and so does the
 // text of a section "--- define WORD", so that cases can share lines; a
 // value may name other words. "include: NAME" reads the lines of the file
-// NAME beside the case file in its place (not a case itself unless it ends
-// in .t), so that files of one topic share their defines.
+// NAME (a path from the case file's folder) in its place (not a case unless
+// it ends in .t), so that case files share their defines.
 //
 // The program runs in a fresh directory that holds the input files; its
 // standard input, output and error are the files .stdin, .stdout and .stderr
