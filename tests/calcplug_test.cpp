@@ -56,6 +56,16 @@ Encoded encode(Modestruct &m)
 
 using Tweak = void (*)(Modestruct &);
 
+// A simplex mode on 146.52 MHz changed by tweak, encoded from the start-up
+// state; m is left as the encoder left it.
+Encoded encodetweaked(Tweak tweak, Modestruct &m)
+{
+    initglobals();
+    m = mode(146.52, 146.52);
+    tweak(m);
+    return encode(m);
+}
+
 TEST(calcbits, wholerecords)
 {
     struct {
@@ -77,10 +87,8 @@ TEST(calcbits, wholerecords)
          "7F FF FF FE FF DF 1B F9 03 BF FF E1 23 63 4C 25"},
     };
     for (auto &c : cases) {
-        initglobals();
-        Modestruct m = mode(146.52, 146.52);
-        c.tweak(m);
-        Encoded e = encode(m);
+        Modestruct m;
+        Encoded e = encodetweaked(c.tweak, m);
         EXPECT_EQ(e.bytes(0, 16), c.record);
         EXPECT_EQ(e.err, "");
     }
@@ -275,10 +283,8 @@ TEST(calcbits, codedsquelch)
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.bytes);
-        initglobals();
-        Modestruct m = mode(146.52, 146.52);
-        c.tweak(m);
-        Encoded e = encode(m);
+        Modestruct m;
+        Encoded e = encodetweaked(c.tweak, m);
         EXPECT_EQ(e.bytes(4, 4), c.bytes);
         EXPECT_EQ(e.err, c.err);
         EXPECT_EQ(m.txdplflag, c.txdplflag);
@@ -309,10 +315,8 @@ TEST(calcbits, modefields)
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.bytes);
-        initglobals();
-        Modestruct m = mode(146.52, 146.52);
-        c.tweak(m);
-        Encoded e = encode(m);
+        Modestruct m;
+        Encoded e = encodetweaked(c.tweak, m);
         EXPECT_EQ(e.bytes(8, 3), c.bytes);
         EXPECT_EQ(e.err, c.err);
     }

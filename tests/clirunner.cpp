@@ -26,7 +26,14 @@
 // lines before the first are a preamble every case starts from. A case's
 // section replaces the preamble's section of that kind; "set: WORD VALUE"
 // replaces {WORD} in the run line and the sections, and so does the
-// text of a section "--- define WORD", so that cases can share lines.
+// text of a section "--- define WORD", so that cases can share lines; a
+// value may name other words. "include: NAME" reads the lines of the file
+// NAME (a path from the case file's folder) in its place (not a case unless
+// it ends in .t), so that case files share their defines.
+//
+// The program runs in a fresh directory that holds the input files; its
+// standard input, output and error are the files .stdin, .stdout and .stderr
+// there, which a case may name.
 //
 // Every run is bounded: it is killed after a time limit, and by a file size
 // limit on every file it writes, so that a fault that loops fails its case.
@@ -40,9 +47,6 @@
 // take the place of status:, --- stdout and --- stderr, where Windows
 // reports an operating-system error otherwise or reads text otherwise.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,7 +64,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runlimits.h"
+#include "runprogram.h"
 
 namespace fs = std::filesystem;
 
@@ -96,14 +100,6 @@ struct CaseRef {
     std::string preamble;
     std::string text;
 };
-
-std::string readfile(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> splitwords(const std::string &line)
 {
@@ -146,12 +142,19 @@ std::string unhex(const std::string &text)
     return out;
 }
 
+// A value may itself name other words; it is replaced again until nothing
+// changes, a few rounds at most, so that a word that names itself ends.
 std::string substitute(std::string s, const std::map<std::string, std::string> &vars)
 {
-    for (const auto &[name, value] : vars) {
-        std::string key = "{" + name + "}";
-        for (size_t pos = 0; (pos = s.find(key, pos)) != std::string::npos; pos += value.size())
-            s.replace(pos, key.size(), value);
+    for (int round = 0; round < 8; round++) {
+        std::string before = s;
+        for (const auto &[name, value] : vars) {
+            std::string key = "{" + name + "}";
+            for (size_t pos = 0; (pos = s.find(key, pos)) != std::string::npos; pos += value.size())
+                s.replace(pos, key.size(), value);
+        }
+        if (s == before)
+            break;
     }
     return s;
 }
@@ -198,7 +201,7 @@ Section finish(std::string data, const std::vector<std::string> &mods)
 // file, into c. A section replaces one of the same kind that an earlier text
 // (the preamble) gave, and adds to one that this text gave before it, so that
 // a repeated section can follow the lines it continues.
-void parsetext(const std::string &where, const std::string &textin, Case &c,
+void parsetext(const std::string &where, const fs::path &base, const std::string &textin, Case &c,
                std::map<std::string, std::string> &vars)
 {
     std::istringstream text(textin);
@@ -282,6 +285,12 @@ void parsetext(const std::string &where, const std::string &textin, Case &c,
         else if (line.rfind("mask:", 0) == 0) {
             c.maskre = line.substr(line.find_first_not_of(' ', 5));
             c.mask = std::regex(c.maskre);
+        } else if (line.rfind("include:", 0) == 0) {
+            std::vector<std::string> w = splitwords(line.substr(8));
+            if (w.size() == 1 && fs::is_regular_file(base / w[0]))
+                parsetext(where + " in " + w[0], base, readfile(base / w[0]), c, vars);
+            else
+                ADD_FAILURE() << where << ": include: takes the name of a file beside the case file";
         } else if (line.rfind("set:", 0) == 0) {
             std::vector<std::string> w = splitwords(line.substr(4));
             if (w.size() == 2)
@@ -301,9 +310,9 @@ Case parsecase(const CaseRef &ref)
     Case c;
     std::map<std::string, std::string> vars;
     std::string where = ref.path.string() + (ref.name.empty() ? "" : " case " + ref.name);
-    parsetext(where, ref.preamble, c, vars);
+    parsetext(where, ref.path.parent_path(), ref.preamble, c, vars);
     if (!ref.name.empty())
-        parsetext(where, ref.text, c, vars);
+        parsetext(where, ref.path.parent_path(), ref.text, c, vars);
     if (onwindows() && c.windowsstatus)
         c.status = *c.windowsstatus;
     if (!vars.empty()) {
@@ -393,46 +402,12 @@ void runcase(const CaseRef &ref)
         std::ofstream f(dir / name, std::ios::binary);
         f << s.data;
     }
-    {
-        std::ofstream f(dir / ".stdin", std::ios::binary);
-        if (c.in)
-            f << c.in->data;
-    }
+    Runresult r = runprogram(programpath(c.argv[0]), c.argv, {dir, dir, c.in ? c.in->data : "", {}});
+    ASSERT_EQ(r.signal, 0) << path << ": the program was ended by signal " << r.signal;
+    EXPECT_EQ(r.status, c.status) << "exit status";
 
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0)
-            _exit(127);
-        int in = open(".stdin", O_RDONLY);
-        int out = open(".stdout", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open(".stderr", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        limitrun();
-        std::string prog = programpath(c.argv[0]);
-        std::vector<char *> args;
-        const char *launcher = std::getenv("CLI_LAUNCHER");
-        if (launcher != nullptr) {
-            args.push_back(const_cast<char *>(launcher));
-            args.push_back(prog.data());
-        } else
-            args.push_back(c.argv[0].data());
-        for (size_t i = 1; i < c.argv.size(); i++)
-            args.push_back(c.argv[i].data());
-        args.push_back(nullptr);
-        execv(launcher != nullptr ? launcher : prog.c_str(), args.data());
-        _exit(127);
-    }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    ASSERT_TRUE(WIFEXITED(wstatus)) << path << ": the program did not exit normally (signal "
-                                    << (WIFSIGNALED(wstatus) ? WTERMSIG(wstatus) : 0) << ")";
-    EXPECT_EQ(WEXITSTATUS(wstatus), c.status) << "exit status";
-
-    std::string out = readfile(dir / ".stdout");
-    std::string err = readfile(dir / ".stderr");
+    std::string out = r.out;
+    const std::string &err = r.err;
     if (c.mask)
         out = maskout(out, *c.mask);
     if (!c.out || !c.out->any)

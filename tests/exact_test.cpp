@@ -9,11 +9,6 @@
 // standard error names the mode and the field: every bit that changes lies in
 // a field named for its mode, and every field named does change.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -32,61 +27,17 @@
 
 #include <gtest/gtest.h>
 
-extern char **environ;
+#include "runprogram.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Result {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string slurp(const fs::path &p)
+// One run of a built program in dir: its status (-1 if a signal ended it)
+// and its output.
+Runresult run(const fs::path &dir, const std::vector<std::string> &argv, const std::string &input)
 {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void spit(const fs::path &p, const std::string &text)
-{
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f << text;
-}
-
-Result run(const fs::path &dir, std::vector<std::string> argv, const std::string &input)
-{
-    fs::path in = dir / "stdin";
-    fs::path out = dir / "stdout";
-    fs::path err = dir / "stderr";
-    spit(in, input);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    std::vector<char *> args;
-    for (std::string &a : argv)
-        args.push_back(a.data());
-    args.push_back(nullptr);
-    Result r;
-    pid_t pid;
-    int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        r.err = "cannot run " + argv[0] + ": " + std::strerror(rc);
-        return r;
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
+    return runprogram(argv[0], argv, {dir, dir, input, {}});
 }
 
 struct Random {
@@ -370,18 +321,18 @@ TEST_P(Exactband, DescriptionFilesComeBackAsTheSameImage)
     for (int i = 0; i < ncases && failures < 3; i++) {
         Described d = randomfile(rnd, GetParam());
         const Band &b = bands[static_cast<size_t>(d.band)];
-        Result image = run(dir, {VELLORYGEN_PATH, "-b"}, d.text);
+        Runresult image = run(dir, {VELLORYGEN_PATH, "-b"}, d.text);
         ASSERT_EQ(image.status, 0) << image.err << d.text;
         std::string first;
         for (const char *form : forms) {
-            Result dec = run(dir, {VELLORYDECODE_PATH, "-e", b.option, form}, inform(image.out, form));
+            Runresult dec = run(dir, {VELLORYDECODE_PATH, "-e", b.option, form}, inform(image.out, form));
             std::string where = std::string("case ") + std::to_string(i) + ", " + b.name + ", decoded with -e " +
                                 b.option + " " + form + "\n";
             EXPECT_EQ(dec.status, 0) << where;
             EXPECT_EQ(dec.err, "") << where << "description file:\n" << d.text << "decoded:\n" << dec.out;
             if (first.empty()) {
                 first = dec.out;
-                Result again = run(dir, {VELLORYGEN_PATH, "-b"}, dec.out);
+                Runresult again = run(dir, {VELLORYGEN_PATH, "-b"}, dec.out);
                 EXPECT_EQ(again.status, 0) << where << again.err;
                 if (again.out != image.out) {
                     failures++;
@@ -479,7 +430,7 @@ TEST_F(Exact, ForeignRecordsAreNamedWhereTheyChange)
     // Encoded records to flip bits in: one description file per band.
     std::vector<std::vector<Record>> encoded;
     for (int band = 0; band < 5; band++) {
-        Result img = run(dir, {VELLORYGEN_PATH, "-x"}, randomfile(rnd, band).text);
+        Runresult img = run(dir, {VELLORYGEN_PATH, "-x"}, randomfile(rnd, band).text);
         std::vector<Record> all;
         for (const Record &r : parsehex(img.out))
             if (r != Record{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})
@@ -510,9 +461,9 @@ TEST_F(Exact, ForeignRecordsAreNamedWhereTheyChange)
             image.push_back(r);
             hex += hexline(r);
         }
-        Result dec = run(dir, {VELLORYDECODE_PATH, "-e", bands[band].option}, hex);
+        Runresult dec = run(dir, {VELLORYDECODE_PATH, "-e", bands[band].option}, hex);
         ASSERT_EQ(dec.status, 0) << dec.err;
-        Result again = run(dir, {VELLORYGEN_PATH, "-x"}, dec.out);
+        Runresult again = run(dir, {VELLORYGEN_PATH, "-x"}, dec.out);
         ASSERT_EQ(again.status, 0) << again.err << dec.out;
         std::vector<Record> back = parsehex(again.out);
         ASSERT_EQ(back.size(), image.size()) << dec.out;

@@ -3,10 +3,6 @@
 // Every file is also run without -w, and the mode dump, the image, the
 // reference card, the other messages and the status must be the same.
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +12,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "runprogram.h"
 
 namespace fs = std::filesystem;
 
@@ -28,45 +26,18 @@ struct Run {
     std::string card;
 };
 
-std::string readfile(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
 Run run(const std::string &input, bool lint)
 {
     char tmpl[] = "/tmp/linttest.XXXXXX";
     EXPECT_NE(mkdtemp(tmpl), nullptr);
     fs::path dir = tmpl;
-    std::ofstream(dir / "in.vg", std::ios::binary) << input;
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0)
-            _exit(127);
-        int in = open("in.vg", O_RDONLY);
-        int out = open("out", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open("err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(in, 0);
-        dup2(out, 1);
-        dup2(err, 2);
-        if (lint)
-            execl(VELLORYGEN_PATH, "vellorygen", "-w", "-d", "-r", "card", static_cast<char *>(nullptr));
-        else
-            execl(VELLORYGEN_PATH, "vellorygen", "-d", "-r", "card", static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    Run r;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = readfile(dir / "out");
-    r.err = readfile(dir / "err");
-    r.card = readfile(dir / "card");
+    std::vector<std::string> argv = {"vellorygen", "-d", "-r", "card"};
+    if (lint)
+        argv.insert(argv.begin() + 1, "-w");
+    Runresult r = runprogram(VELLORYGEN_PATH, argv, {dir, {}, input, {}});
+    Run result = {r.status, r.out, r.err, readfile(dir / "card")};
     fs::remove_all(dir);
-    return r;
+    return result;
 }
 
 // Runs the file both ways and returns the lines that -w added in front of

@@ -2,10 +2,6 @@
 // how far maxused reaches. At the end, the built program run for what a case
 // file cannot set up: standard output on a full device.
 
-#include <fcntl.h>
-#ifndef _WIN32
-#include <sys/wait.h>
-#endif
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runlimits.h"
+#include "runprogram.h"
 #include "vellorydecode.h"
 
 namespace {
@@ -429,29 +425,9 @@ TEST_F(readers, readerrorisreportedwiththename)
 // from data; returns its exit status and sets err to its standard error.
 int rundecoder(const char *path, const std::string &data, const char *arg, std::string *err)
 {
-    FILE *in = streamof(data);
-    FILE *errf = tmpfile();
-    if (in == nullptr || errf == nullptr)
-        return -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        int out = open(path, O_WRONLY);
-        dup2(fileno(in), 0);
-        dup2(out, 1);
-        dup2(fileno(errf), 2);
-        limitrun();
-        execl(VELLORYDECODE_PATH, "vellorydecode", arg, static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    rewind(errf);
-    char buf[512];
-    size_t n = fread(buf, 1, sizeof buf, errf);
-    err->assign(buf, n);
-    fclose(in);
-    fclose(errf);
-    return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    Runresult r = runprogram(VELLORYDECODE_PATH, {"vellorydecode", arg}, {{}, {}, data, {{1, path}}});
+    *err = r.err;
+    return r.status;
 }
 
 TEST(program, failedwritetostandardoutputisreported)

@@ -17,21 +17,14 @@
 // modes and statements that still fail the same way and printed as a
 // description file.
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <random>
@@ -42,9 +35,7 @@
 
 #include <gtest/gtest.h>
 
-#include "runlimits.h"
-
-namespace fs = std::filesystem;
+#include "runprogram.h"
 
 namespace {
 
@@ -118,54 +109,13 @@ struct Result {
     std::string err;
 };
 
-std::string slurp(const fs::path &p)
-{
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-void spit(const fs::path &p, const std::string &text)
-{
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f << text;
-}
-
 // Runs a program with input on its standard input and collects both output
-// streams whole.
-Result run(const fs::path &dir, std::vector<std::string> argv, const std::string &input)
+// streams whole; a signal counts as status 128 and its number, as a shell
+// tells it.
+Result run(std::vector<std::string> argv, const std::string &input)
 {
-    fs::path in = dir / "stdin";
-    fs::path out = dir / "stdout";
-    fs::path err = dir / "stderr";
-    spit(in, input);
-    std::vector<char *> args;
-    for (std::string &a : argv)
-        args.push_back(a.data());
-    args.push_back(nullptr);
-    Result r;
-    pid_t pid = fork();
-    if (pid < 0) {
-        r.err = "cannot run " + argv[0] + ": " + std::strerror(errno);
-        return r;
-    }
-    if (pid == 0) {
-        int fin = open(in.c_str(), O_RDONLY);
-        int fout = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int ferr = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fin < 0 || fout < 0 || ferr < 0 || dup2(fin, 0) < 0 || dup2(fout, 1) < 0 || dup2(ferr, 2) < 0)
-            _exit(127);
-        limitrun();
-        execv(args[0], args.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
+    Runresult r = runprogram(argv[0], argv, {{}, {}, input, {}});
+    return {r.signal != 0 ? 128 + r.signal : r.status, r.out, r.err};
 }
 
 // ---- Images and decoded files ----------------------------------------------
@@ -991,12 +941,12 @@ bool encoderwarning(const std::string &line)
     return false;
 }
 
-Outcome roundtrip(const fs::path &dir, const Case &c)
+Outcome roundtrip(const Case &c)
 {
     const Bandinfo &b = bands[c.band];
     const Form &form = forms[c.form];
     std::string description = render(c);
-    Result gen1 = run(dir, {VELLORYGEN_PATH, form.genoption}, description);
+    Result gen1 = run({VELLORYGEN_PATH, form.genoption}, description);
     if (gen1.status != 0)
         return failed("first image", "vellorygen ended with status " + std::to_string(gen1.status) + ": " + gen1.err);
     std::vector<Record> image1 = parseimage(gen1.out, c.form);
@@ -1006,7 +956,7 @@ Outcome roundtrip(const fs::path &dir, const Case &c)
     if (nmodes == 0)
         return {};
 
-    Result dec = run(dir, {VELLORYDECODE_PATH, b.option, form.decoption}, gen1.out);
+    Result dec = run({VELLORYDECODE_PATH, b.option, form.decoption}, gen1.out);
     if (dec.status != 0 || (nmodes <= 128) != dec.err.empty())
         return failed("decoder", "vellorydecode " + std::string(b.option) + " " + form.decoption +
                                      " ended with status " + std::to_string(dec.status) + ": " + dec.err);
@@ -1018,7 +968,7 @@ Outcome roundtrip(const fs::path &dir, const Case &c)
     Outcome outcome;
     // The decoded file after the first file's globals, on one line of their own.
     std::string again = globalline(c) + "\n" + dec.out;
-    Result gen2 = run(dir, {VELLORYGEN_PATH, "-x"}, again);
+    Result gen2 = run({VELLORYGEN_PATH, "-x"}, again);
 
     // Reference code 1 prints "reffreq invalid;", and the first such line
     // stops the parse of the decoded file.
@@ -1154,9 +1104,9 @@ Outcome roundtrip(const fs::path &dir, const Case &c)
 }
 
 // The fewest modes, globals and statements that still fail the same way.
-Case shrink(const fs::path &dir, Case c, const std::string &kind)
+Case shrink(Case c, const std::string &kind)
 {
-    auto fails = [&](const Case &candidate) { return roundtrip(dir, candidate).kind == kind; };
+    auto fails = [&](const Case &candidate) { return roundtrip(candidate).kind == kind; };
     for (bool progress = true; progress;) {
         progress = false;
         for (size_t i = 0; i < c.modes.size() && !progress; i++) {
@@ -1194,30 +1144,20 @@ Case shrink(const fs::path &dir, Case c, const std::string &kind)
 
 class Roundtrip : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::path(testing::TempDir()) / "roundtripXXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr) << std::strerror(errno);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Runs one case; on failure reports it shrunk, as a description file.
     std::set<Difference> check(const Case &c, const std::string &name)
     {
-        Outcome o = roundtrip(dir, c);
+        Outcome o = roundtrip(c);
         if (o.kind.empty())
             return o.shown;
-        Case small = shrink(dir, c, o.kind);
-        Outcome s = roundtrip(dir, small);
+        Case small = shrink(c, o.kind);
+        Outcome s = roundtrip(small);
         ADD_FAILURE() << name << ", " << bands[small.band].name << " (vellorydecode " << bands[small.band].option
                       << "), image form " << forms[small.form].name << ": " << s.kind << ": " << s.detail
                       << "\nshrunk description file:\n"
                       << render(small);
         return {};
     }
-
-    fs::path dir;
 };
 
 TEST_F(Roundtrip, RandomDescriptionFiles)
@@ -1328,7 +1268,7 @@ TEST_F(Roundtrip, EachDifferenceOnItsOwn)
         c.globals = stmts(f.globals);
         for (const auto &[number, text] : f.modes)
             c.modes.push_back({number, stmts(text)});
-        Outcome o = roundtrip(dir, c);
+        Outcome o = roundtrip(c);
         EXPECT_EQ(o.kind, "") << f.name << ": " << o.detail << "\n" << render(c);
         EXPECT_EQ(names(o.shown), names(f.shown)) << f.name << "\n" << render(c);
     }

@@ -19,6 +19,3 @@ inline void limitrun()
     alarm(seconds);
 }
 #endif
-
-// The most of a program's output that a test reads from a pipe.
-constexpr std::size_t pipereadmax = std::size_t{1} << 20;

@@ -1,6 +1,6 @@
 # A low band record: frequencies from the low band formulas and the receive extender.
 run: vellorydecode -L
-mask: # Decoded (Mon|Tue|Wed|Thu|Fri|Sat|Sun) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 1-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}
+include: ../decoded.inc
 --- stdin
 FF FF FF FF FF DF FF DF FC BF FF 7A 53 0C 03 CA
 --- stdout
@@ -10,12 +10,7 @@ FF FF FF FF FF DF FF DF FC BF FF 7A 53 0C 03 CA
 
 mode 1
 {
-	txdpl no;
-	txpl no;
-	txmpl no;
-	rxdpl no;
-	rxpl no;
-	rxmpl no;
+{notones}
 	timeout 0;
 	txpower high;
 	reffreq 6250;

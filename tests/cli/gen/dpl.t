@@ -4,6 +4,7 @@
 # setting the flag. A code and a tone of one direction exclude each other,
 # the later wins and the other keeps its value; NO changes nothing. The last
 # line is a syntax error, so that the dump shows the values as parsed.
+include: dumped.inc
 run: vellorygen -d
 status: 14
 --- stdin
@@ -18,9 +19,7 @@ mode 7 { txdplinv yes; rxdplinv no; txmpl yes; reffreq 4166; };
 }
 --- stdout
 Mode 1:
-	Scan list size: 0
-	Modes scanned:
-		
+{scannone}
 	TX uses DPL: yes
 	TX DPL code: 19
 	TX uses PL: no
@@ -29,21 +28,10 @@ Mode 1:
 	RX DPL code: 19
 	RX uses PL: no
 	RX PL frequency:   0.0
-	Timeout (secs): 0
-	TX power: high
-	Reference frequency: default
-	Scan type: none
-	Talkback scan? no
-	Priority 2 scan mode: 32
-	Non-priority scan source: fixed
-	Squelch type: STD/STD
-	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{plainsettings}
+{zerofreqs}
 Mode 2:
-	Scan list size: 0
-	Modes scanned:
-		
+{scannone}
 	TX uses DPL: yes
 	TX DPL code: 492
 	TX uses PL: no
@@ -52,21 +40,10 @@ Mode 2:
 	RX DPL code: 668
 	RX uses PL: no
 	RX PL frequency:   0.0
-	Timeout (secs): 0
-	TX power: high
-	Reference frequency: default
-	Scan type: none
-	Talkback scan? no
-	Priority 2 scan mode: 32
-	Non-priority scan source: fixed
-	Squelch type: STD/STD
-	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{plainsettings}
+{zerofreqs}
 Mode 3:
-	Scan list size: 0
-	Modes scanned:
-		
+{scannone}
 	TX uses DPL: yes
 	TX DPL code: 0
 	TX uses PL: no
@@ -75,21 +52,10 @@ Mode 3:
 	RX DPL code: 1
 	RX uses PL: no
 	RX PL frequency:   0.0
-	Timeout (secs): 0
-	TX power: high
-	Reference frequency: default
-	Scan type: none
-	Talkback scan? no
-	Priority 2 scan mode: 32
-	Non-priority scan source: fixed
-	Squelch type: STD/STD
-	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{plainsettings}
+{zerofreqs}
 Mode 4:
-	Scan list size: 0
-	Modes scanned:
-		
+{scannone}
 	TX uses DPL: yes
 	TX DPL code: 19
 	TX uses PL: no
@@ -98,21 +64,10 @@ Mode 4:
 	RX DPL code: 0
 	RX uses PL: no
 	RX PL frequency:   0.0
-	Timeout (secs): 0
-	TX power: high
-	Reference frequency: default
-	Scan type: none
-	Talkback scan? no
-	Priority 2 scan mode: 32
-	Non-priority scan source: fixed
-	Squelch type: STD/STD
-	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{plainsettings}
+{zerofreqs}
 Mode 5:
-	Scan list size: 0
-	Modes scanned:
-		
+{scannone}
 	TX uses DPL: yes
 	TX DPL code: 19
 	TX uses PL: no
@@ -121,21 +76,10 @@ Mode 5:
 	RX DPL code: 19
 	RX uses PL: yes
 	RX PL frequency:  67.0
-	Timeout (secs): 0
-	TX power: high
-	Reference frequency: default
-	Scan type: none
-	Talkback scan? no
-	Priority 2 scan mode: 32
-	Non-priority scan source: fixed
-	Squelch type: STD/STD
-	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{plainsettings}
+{zerofreqs}
 Mode 6:
-	Scan list size: 0
-	Modes scanned:
-		
+{scannone}
 	TX uses DPL: no
 	TX DPL code: 0
 	TX uses PL: yes
@@ -144,29 +88,11 @@ Mode 6:
 	RX DPL code: 19
 	RX uses PL: no
 	RX PL frequency:   0.0
-	Timeout (secs): 0
-	TX power: high
-	Reference frequency: default
-	Scan type: none
-	Talkback scan? no
-	Priority 2 scan mode: 32
-	Non-priority scan source: fixed
-	Squelch type: STD/STD
-	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{plainsettings}
+{zerofreqs}
 Mode 7:
-	Scan list size: 0
-	Modes scanned:
-		
-	TX uses DPL: no
-	TX DPL code: 0
-	TX uses PL: no
-	TX PL frequency:   0.0
-	RX uses DPL: no
-	RX DPL code: 0
-	RX uses PL: no
-	RX PL frequency:   0.0
+{scannone}
+{tonesoff}
 	Timeout (secs): 0
 	TX power: high
 	Reference frequency: 4166
@@ -176,8 +102,7 @@ Mode 7:
 	Non-priority scan source: fixed
 	Squelch type: STD/STD
 	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 8 not defined
 --- stderr
 syntax error, unexpected '}', expecting $end on line 9

@@ -1,3 +1,14 @@
+# The mode dump of -d: where it goes, what a mode shows, and what an error
+# leaves of it.
+include: dumped.inc
+# The dump and image of the first three cases, wherever they go.
+--- define twomodes noeol
+Mode 1:
+{simplex}
+Mode 2 not defined
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
+=== dump
 # -d: the mode dump, then the image, both on standard output. A mode with its
 # frequencies only shows the defaults of every other field.
 run: vellorygen -d
@@ -5,29 +16,62 @@ run: vellorygen -d
 nmodes 2;
 mode 1 { txfreq 146.52; rxfreq 146.52; };
 --- stdout
+{twomodes}
+=== output
+# -d -o: the dump and then the image go into the -o file.
+run: vellorygen -d -o image.hex
+--- stdin
+nmodes 2;
+mode 1 { txfreq 146.52; rxfreq 146.52; };
+--- file image.hex
+{twomodes}
+=== outputdump
+# -o -d: the same; the order of the options does not matter here.
+run: vellorygen -o image.hex -d
+--- stdin
+nmodes 2;
+mode 1 { txfreq 146.52; rxfreq 146.52; };
+--- file image.hex
+{twomodes}
+=== syntaxerror
+# -d with a syntax error in the second block: the dump shows the first block,
+# committed before the error, but not the second; no image.
+run: vellorygen -d
+status: 14
+--- stdin
+nmodes 2;
+mode 1 { txfreq 146.52; rxfreq 146.52; };
+mode 2 {
+	txfreq 146.52;
+	nmodes 3;
+};
+--- stdout
 Mode 1:
-	Scan list size: 0
-	Modes scanned:
-		
-	TX uses DPL: no
-	TX DPL code: 0
-	TX uses PL: no
-	TX PL frequency:   0.0
-	RX uses DPL: no
-	RX DPL code: 0
-	RX uses PL: no
-	RX PL frequency:   0.0
-	Timeout (secs): 0
-	TX power: high
-	Reference frequency: default
-	Scan type: none
-	Talkback scan? no
-	Priority 2 scan mode: 32
-	Non-priority scan source: fixed
-	Squelch type: STD/STD
-	Priority 1 scan mode: 32
-	TX frequency: 146.5200
-	RX frequency: 146.5200
+{simplex}
 Mode 2 not defined
-FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+syntax error, unexpected NMODES on line 5
+=== above
+# A mode above the image size is neither dumped nor written.
+run: vellorygen -d
+--- stdin
+nmodes 1;
+mode 2 { txfreq 146.52; rxfreq 146.52; };
+--- stdout
+Mode 1 not defined
+FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
+=== nmodes0
+# NMODES 0: no dump lines, and an empty image.
+run: vellorygen -d
+--- stdin
+nmodes 0;
+mode 1 { txfreq 146.52; rxfreq 146.52; };
+--- stdout
+=== none
+# No mode defined: one line per mode number of the image.
+run: vellorygen -d
+--- stdin
+--- stdout repeat 32
+Mode {n} not defined
+--- stdout repeat 32
 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF

@@ -1,5 +1,6 @@
 # Every scan type and squelch type, the scan source, power and talkback in
 # the dump.
+include: dumped.inc
 run: vellorygen -d
 status: 14
 --- stdin
@@ -11,17 +12,8 @@ mode 4 { scantype none; tbscan no; timeout 120; reffreq 5000; };
 }
 --- stdout
 Mode 1:
-	Scan list size: 0
-	Modes scanned:
-		
-	TX uses DPL: no
-	TX DPL code: 0
-	TX uses PL: no
-	TX PL frequency:   0.0
-	RX uses DPL: no
-	RX DPL code: 0
-	RX uses PL: no
-	RX PL frequency:   0.0
+{scannone}
+{tonesoff}
 	Timeout (secs): 0
 	TX power: low
 	Reference frequency: default
@@ -31,20 +23,10 @@ Mode 1:
 	Non-priority scan source: selectable
 	Squelch type: AND/OR
 	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 2:
-	Scan list size: 0
-	Modes scanned:
-		
-	TX uses DPL: no
-	TX DPL code: 0
-	TX uses PL: no
-	TX PL frequency:   0.0
-	RX uses DPL: no
-	RX DPL code: 0
-	RX uses PL: no
-	RX PL frequency:   0.0
+{scannone}
+{tonesoff}
 	Timeout (secs): 0
 	TX power: high
 	Reference frequency: default
@@ -54,20 +36,10 @@ Mode 2:
 	Non-priority scan source: fixed
 	Squelch type: AND/STD
 	Priority 1 scan mode: 3
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 3:
-	Scan list size: 0
-	Modes scanned:
-		
-	TX uses DPL: no
-	TX DPL code: 0
-	TX uses PL: no
-	TX PL frequency:   0.0
-	RX uses DPL: no
-	RX DPL code: 0
-	RX uses PL: no
-	RX PL frequency:   0.0
+{scannone}
+{tonesoff}
 	Timeout (secs): 0
 	TX power: high
 	Reference frequency: 6250
@@ -77,20 +49,10 @@ Mode 3:
 	Non-priority scan source: fixed
 	Squelch type: STD/STD
 	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 Mode 4:
-	Scan list size: 0
-	Modes scanned:
-		
-	TX uses DPL: no
-	TX DPL code: 0
-	TX uses PL: no
-	TX PL frequency:   0.0
-	RX uses DPL: no
-	RX DPL code: 0
-	RX uses PL: no
-	RX PL frequency:   0.0
+{scannone}
+{tonesoff}
 	Timeout (secs): 120
 	TX power: high
 	Reference frequency: 5000
@@ -100,7 +62,6 @@ Mode 4:
 	Non-priority scan source: fixed
 	Squelch type: STD/STD
 	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{zerofreqs}
 --- stderr
 syntax error, unexpected '}', expecting $end on line 6

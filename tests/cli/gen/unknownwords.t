@@ -3,6 +3,7 @@
 # has been read already, so its line is named. A value word that is unknown
 # leaves its field as it was (talkback scan stays yes). Mode 3, whose block
 # is only an unknown word, and mode 4 are defined with their defaults.
+include: dumped.inc
 run: vellorygen -d
 --- stdin
 nmodes 4;
@@ -22,14 +23,7 @@ Mode 1:
 	Scan list size: 2
 	Modes scanned:
 		1 3 
-	TX uses DPL: no
-	TX DPL code: 0
-	TX uses PL: no
-	TX PL frequency:   0.0
-	RX uses DPL: no
-	RX DPL code: 0
-	RX uses PL: no
-	RX PL frequency:   0.0
+{tonesoff}
 	Timeout (secs): 0
 	TX power: high
 	Reference frequency: default
@@ -39,55 +33,14 @@ Mode 1:
 	Non-priority scan source: fixed
 	Squelch type: STD/STD
 	Priority 1 scan mode: 32
-	TX frequency: 146.5200
-	RX frequency: 146.5200
+{simplexfreqs}
 Mode 2 not defined
 Mode 3:
-	Scan list size: 0
-	Modes scanned:
-		
-	TX uses DPL: no
-	TX DPL code: 0
-	TX uses PL: no
-	TX PL frequency:   0.0
-	RX uses DPL: no
-	RX DPL code: 0
-	RX uses PL: no
-	RX PL frequency:   0.0
-	Timeout (secs): 0
-	TX power: high
-	Reference frequency: default
-	Scan type: none
-	Talkback scan? no
-	Priority 2 scan mode: 32
-	Non-priority scan source: fixed
-	Squelch type: STD/STD
-	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{defaults}
+{zerofreqs}
 Mode 4:
-	Scan list size: 0
-	Modes scanned:
-		
-	TX uses DPL: no
-	TX DPL code: 0
-	TX uses PL: no
-	TX PL frequency:   0.0
-	RX uses DPL: no
-	RX DPL code: 0
-	RX uses PL: no
-	RX PL frequency:   0.0
-	Timeout (secs): 0
-	TX power: high
-	Reference frequency: default
-	Scan type: none
-	Talkback scan? no
-	Priority 2 scan mode: 32
-	Non-priority scan source: fixed
-	Squelch type: STD/STD
-	Priority 1 scan mode: 32
-	TX frequency:   0.0000
-	RX frequency:   0.0000
+{defaults}
+{zerofreqs}
 5F FF FF FF FF DF FF DF FF 9F FF E1 23 63 4C 25
 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
 FF FF FF FF FF DF FF DF FC BF FF F2 62 0C 31 60

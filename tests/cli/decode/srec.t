@@ -1,0 +1,37 @@
+# S-records: addresses, counts and lines in the S-record form.
+include: ../decoded.inc
+=== gaps
+# S-records out of order with a gap: the uncovered record is decoded from zero
+# bytes, and a wrong checksum is accepted.
+run: vellorydecode -s
+--- stdin
+S1130020FFFFFFFFF1B8FFDFFFBFFFE123634C25E1
+S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F
+--- stdout
+{notonezeros}
+mode 3
+{worked}
+=== overlap
+# A later record overwrites an earlier one.
+run: vellorydecode -b -s
+--- stdin
+S1130000FFFFFFFFF1B8FFDFFFBFFFE123634C25D4
+S1050004FFDFXX
+--- stdout
+{head}
+mode 1
+{notone}
+=== shortcount
+# Counts too small for the address and checksum carry no data and leave the
+# image as long as it was.
+run: vellorydecode -s
+--- stdin
+S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F
+S1000100FF
+S1020100FC
+S2030001000B
+S304000001000A
+--- stdout
+{head}
+mode 1
+{notone}
