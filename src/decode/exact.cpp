@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "encodecheck.h"
+#include "../gen/encodecheck.h"
 #include "vellorydecode.h"
 
 namespace {
