@@ -109,16 +109,16 @@ int getopt(int argc, char *const *cargv, const char *optstring)
     }
 
     int c = static_cast<unsigned char>(*nextchar++);
-    const char *spec = c == ':' ? nullptr : std::strchr(optstring, c);
+    const char *entry = c == ':' ? nullptr : std::strchr(optstring, c);
     if (*nextchar == '\0')
         optind++;
-    if (spec == nullptr) {
+    if (entry == nullptr) {
         if (opterr && !colon)
             std::fprintf(stderr, "%s: invalid option -- '%c'\n", argv[0], c);
         optopt = c;
         return '?';
     }
-    if (spec[1] == ':') {
+    if (entry[1] == ':') {
         if (*nextchar != '\0') {
             optarg = const_cast<char *>(nextchar);
             optind++;
