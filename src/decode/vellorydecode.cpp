@@ -30,6 +30,21 @@ struct Options {
     FILE *in = stdin;
 };
 
+// The radio type each band option names.
+radiotype radiooption(int c)
+{
+    constexpr struct {
+        char option;
+        radiotype type;
+    } options[] = {
+        {'L', RADIOLOW}, {'H', RADIOHIGH}, {'U', RADIOUHF1}, {'W', RADIOUHF25}, {'8', RADIO800},
+    };
+    for (const auto &o : options)
+        if (o.option == c)
+            return o.type;
+    return RADIOHIGH;
+}
+
 // Options act in the order given; a bad one is reported and passed over.
 // "+" keeps the parser from reordering: reading stops at the first word that
 // is no option.
@@ -39,23 +54,11 @@ void readoptions(int argc, char **argv, Options *opt)
     while ((c = getopt(argc, argv, "+LHUW8bhsvef:")) != -1) {
         switch (c) {
         case 'L':
-            radio = RADIOLOW;
-            opt->rtypespec = 1;
-            break;
         case 'H':
-            radio = RADIOHIGH;
-            opt->rtypespec = 1;
-            break;
         case 'U':
-            radio = RADIOUHF1;
-            opt->rtypespec = 1;
-            break;
         case 'W':
-            radio = RADIOUHF25;
-            opt->rtypespec = 1;
-            break;
         case '8':
-            radio = RADIO800;
+            radio = radiooption(c);
             opt->rtypespec = 1;
             break;
         case 'b':
