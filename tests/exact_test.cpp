@@ -19,7 +19,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include "runprogram.h"
+#include "testrandom.h"
 
 namespace fs = std::filesystem;
 
@@ -38,25 +38,6 @@ namespace {
 Runresult run(const fs::path &dir, const std::vector<std::string> &argv, const std::string &input)
 {
     return runprogram(argv[0], argv, {dir, dir, input, {}});
-}
-
-struct Random {
-    std::mt19937_64 gen;
-    explicit Random(uint64_t seed) : gen(seed) {}
-    long long below(long long n) { return static_cast<long long>(gen() % static_cast<uint64_t>(n)); }
-    long long between(long long lo, long long hi) { return lo + below(hi - lo + 1); }
-    bool chance(int percent) { return below(100) < percent; }
-    template <class T, size_t N> const T &pick(const T (&a)[N]) { return a[static_cast<size_t>(below(N))]; }
-};
-
-std::string mhz(long long hz)
-{
-    char b[32];
-    snprintf(b, sizeof b, "%lld.%06lld", hz / 1000000, hz % 1000000);
-    std::string s = b;
-    while (s.back() == '0' && s[s.size() - 2] != '.')
-        s.pop_back();
-    return s;
 }
 
 // The header lines hold the date; the rest of the decoded file is compared.

@@ -27,7 +27,6 @@
 #include <cstring>
 #include <iostream>
 #include <map>
-#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include "runprogram.h"
+#include "testrandom.h"
 
 namespace {
 
@@ -270,16 +270,6 @@ long long exacthz(const std::string &text)
     return negative ? -hz : hz;
 }
 
-std::string mhz(long long hz)
-{
-    char b[32];
-    snprintf(b, sizeof b, "%lld.%06lld", hz / 1000000, hz % 1000000);
-    std::string s = b;
-    while (s.back() == '0' && s[s.size() - 2] != '.')
-        s.pop_back();
-    return s;
-}
-
 struct Bandinfo {
     const char *name;
     const char *option;     // the decoder's radio type
@@ -503,21 +493,6 @@ Squelch squelchof(const Mode &m, const std::string &dir)
 }
 
 // ---- Random cases ------------------------------------------------------------
-
-struct Random {
-    std::mt19937 gen;
-    explicit Random(unsigned seed) : gen(seed) {}
-    long long below(long long n)
-    {
-        uint64_t v = static_cast<uint64_t>(gen()) << 32 | gen();
-        return static_cast<long long>(v % static_cast<uint64_t>(n));
-    }
-    bool chance(int percent) { return below(100) < percent; }
-    template <class T, size_t N> const T &pick(const T (&a)[N])
-    {
-        return a[static_cast<size_t>(below(static_cast<long long>(N)))];
-    }
-};
 
 // A keyword as a user might type it.
 std::string keyword(Random &rnd, const std::string &key)

@@ -1,6 +1,7 @@
 # A low band record: frequencies from the low band formulas and the receive extender.
 run: vellorydecode -L
 include: ../decoded.inc
+set: reffreq 6250
 --- stdin
 FF FF FF FF FF DF FF DF FC BF FF 7A 53 0C 03 CA
 --- stdout
@@ -11,13 +12,8 @@ FF FF FF FF FF DF FF DF FC BF FF 7A 53 0C 03 CA
 mode 1
 {
 {notones}
-	timeout 0;
-	txpower high;
-	reffreq 6250;
-	scantype none;
-	tbscan no;
-	npscansource fixed;
-	squelchtype stdstd;
+{settings}
+{squelch}
 	txfreq  42.0000;
 	rxfreq  42.0000;
 	rxextender yes;
