@@ -112,3 +112,18 @@ FF FF FF FF FF DF FF DF FD BF FF E3 46 C7 48 5A
 mode 1: reffreq: the image holds code 1, which no reffreq statement gives, the text gives 5000
 mode 1: tx VCO range: the image holds VCO range 3, the text gives VCO range 2
 mode 1: rx VCO range: the image holds VCO range 0, the text gives VCO range 3
+=== lowbandhertz
+# A low band mode off its 4166 Hz raster (42.003 MHz both ways): no raster
+# frequency gives its counters back, so the exact decoding prints the
+# frequencies the counters stand for, to the hertz.
+run: vellorydecode -L -e
+set: band 'low band'
+set: reffreq 4166
+set: txfreq 42.001612
+set: rxfreq 42.005778
+--- stdin
+FF FF FF FF FF DF FF DF FE BF FF 7A 76 78 1D 6D
+--- stdout
+{onemode}
+	rxextender yes;
+};
