@@ -136,6 +136,11 @@ int main(int argc, char **argv)
     if (status != EXITOK)
         endrun(status);
     if (opt.exact) {
+        // The exact decoding drops nothing without a word: the generator
+        // writes whole records only, so a part of one cannot come back.
+        if (maxused % RECORDSIZE != 0)
+            fprintf(stderr, "warning: the image ends in %d bytes that make no whole record; they were not decoded\n",
+                    maxused % RECORDSIZE);
         decodeexact(maxused / RECORDSIZE, stdout);
         endrun(EXITOK);
     }

@@ -127,3 +127,20 @@ FF FF FF FF FF DF FF DF FE BF FF 7A 76 78 1D 6D
 {onemode}
 	rxextender yes;
 };
+=== partrecord
+# An image that ends in part of a record: the generator writes whole records
+# only, so the part is named on standard error; the whole record before it
+# comes back as ever.
+run: vellorydecode -e -H -b -f img.bin
+set: source img.bin
+set: band 'high band'
+set: txfreq 146.52
+set: rxfreq 146.52
+--- input img.bin hex
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+00 00 00 00
+--- stdout
+{onemode}
+};
+--- stderr
+warning: the image ends in 4 bytes that make no whole record; they were not decoded
