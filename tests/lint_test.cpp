@@ -3,6 +3,7 @@
 // Every file is also run without -w, and the mode dump, the image, the
 // reference card, the other messages and the status must be the same.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "runprogram.h"
+#include "testrandom.h"
 
 namespace fs = std::filesystem;
 
@@ -236,6 +238,164 @@ TEST(Lint, CleanFilesGiveNoFinding)
 {
     for (const char *f : cleanfiles) {
         SCOPED_TRACE(f);
+        EXPECT_EQ(findings(f), "");
+    }
+}
+
+// Random files of the same kind, as a technician writes them for one radio:
+// every frequency in one band and on its default reference frequency,
+// standard tones and codes, a time-out on its 15 second steps, each scan
+// entry and priority mode a mode of the image, each statement once a block.
+struct Cleanband {
+    const char *name;
+    long long lo, hi;       // hertz
+    long long step;         // the band's default reference frequency
+    long long raster;       // the channels it reaches: in the 800 band, twice the reference
+    long long duplex;       // a repeater's offset
+    bool low;
+};
+
+const Cleanband cleanbands[] = {
+    {"low band", 29700000, 49990000, 6250, 6250, 1000000, true},
+    {"high band", 136000000, 173995000, 5000, 5000, 600000, false},
+    {"UHF range 1", 380000000, 419993750, 6250, 6250, 9000000, false},
+    {"UHF ranges 2-5", 440000000, 469993750, 6250, 6250, 5000000, false},
+    {"800 band", 806000000, 868987500, 6250, 12500, 45000000, false},
+};
+
+const char *const cleantones[] = {
+    "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",  "94.8",
+    "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3", "131.8", "136.5",
+    "141.3", "146.2", "151.4", "156.7", "162.2", "167.9", "173.8", "179.9", "186.2", "192.8", "203.5",
+    "206.5", "210.7", "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1",
+};
+
+// The standard DPL codes, from the separately typed list of the code set.
+std::vector<std::string> standardcodes()
+{
+    std::ifstream f(TESTDATA_DIR "/dplcodes.txt");
+    EXPECT_TRUE(f) << TESTDATA_DIR "/dplcodes.txt";
+    std::vector<std::string> codes;
+    std::string line;
+    while (std::getline(f, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        std::string code, bits;
+        while (words >> code >> bits)
+            codes.push_back(code);
+    }
+    return codes;
+}
+
+std::string cleanfile(Random &rnd, const Cleanband &b, const std::vector<std::string> &codes)
+{
+    // Mode numbers: a few of 1 to 32, now and then one above 32.
+    std::vector<int> modes;
+    int count = static_cast<int>(rnd.between(1, 10));
+    while (static_cast<int>(modes.size()) < count) {
+        int n = static_cast<int>(rnd.chance(10) ? rnd.between(33, 200) : rnd.between(1, 32));
+        if (std::find(modes.begin(), modes.end(), n) == modes.end())
+            modes.push_back(n);
+    }
+    std::vector<int> scannable;
+    for (int n : modes)
+        if (n <= 32)
+            scannable.push_back(n);
+    if (scannable.empty()) {
+        modes.push_back(1);
+        scannable.push_back(1);
+    }
+    auto anyscannable = [&] {
+        return std::to_string(scannable[static_cast<size_t>(rnd.below(static_cast<long long>(scannable.size())))]);
+    };
+    int top = *std::max_element(modes.begin(), modes.end());
+
+    std::string text;
+    if (top > 32 || rnd.chance(60))
+        text += "nmodes " + std::to_string(rnd.between(top, std::min(top + 20, 256))) + ";\n";
+    if (rnd.chance(25))
+        text += "greffreq " + std::to_string(b.step) + ".0;\n";
+    long long steps = (b.hi - b.lo) / b.raster;
+    for (int n : modes) {
+        std::vector<std::string> st;
+        long long tx = b.lo + rnd.below(steps + 1) * b.raster;
+        long long rx = tx;
+        if (rnd.chance(50) && tx + b.duplex <= b.hi)
+            rx = tx + b.duplex;
+        else if (rnd.chance(50) && tx - b.duplex >= b.lo)
+            rx = tx - b.duplex;
+        st.push_back("txfreq " + mhz(tx));
+        st.push_back("rxfreq " + mhz(rx));
+        for (const char *dir : {"tx", "rx"}) {
+            std::string d = dir;
+            long long kind = rnd.below(3);
+            if (kind == 1)
+                st.push_back(d + "pl " + rnd.pick(cleantones));
+            if (kind == 2) {
+                st.push_back(d + "dpl " + codes[static_cast<size_t>(rnd.below(static_cast<long long>(codes.size())))]);
+                if (rnd.chance(50))
+                    st.push_back(d + "dplinv " + (rnd.chance(50) ? "yes" : "no"));
+            }
+            if (rnd.chance(30))
+                st.push_back(d + "mpl " + (rnd.chance(50) ? "yes" : "no"));
+        }
+        if (rnd.chance(50))
+            st.push_back("timeout " + std::to_string(15 * rnd.below(32)));
+        if (rnd.chance(30))
+            st.push_back(std::string("txpower ") + (rnd.chance(50) ? "high" : "low"));
+        if (rnd.chance(20))
+            st.push_back("reffreq " + std::to_string(b.step));
+        long long scan = rnd.below(4);
+        static const char *const scantypes[] = {"none", "nonpri", "sglpri", "dblpri"};
+        if (scan != 0 || rnd.chance(30))
+            st.push_back(std::string("scantype ") + scantypes[scan]);
+        if (scan != 0 && rnd.chance(70)) {
+            std::string list = "npscanlist";
+            for (long long k = rnd.between(1, 5); k > 0; k--)
+                list += " " + anyscannable();
+            st.push_back(list);
+        }
+        if (scan >= 2)
+            st.push_back("p1scanmode " + anyscannable());
+        if (scan == 3)
+            st.push_back("p2scanmode " + anyscannable());
+        if (rnd.chance(30))
+            st.push_back(std::string("tbscan ") + (rnd.chance(50) ? "yes" : "no"));
+        if (rnd.chance(30))
+            st.push_back(std::string("npscansource ") + (rnd.chance(50) ? "fixed" : "selectable"));
+        if (rnd.chance(30)) {
+            static const char *const squelch[] = {"stdstd", "andstd", "andor"};
+            st.push_back(std::string("squelchtype ") + rnd.pick(squelch));
+        }
+        if (b.low && rnd.chance(40))
+            st.push_back(std::string("rxextender ") + (rnd.chance(50) ? "yes" : "no"));
+        if (rnd.chance(50)) {
+            std::string label;
+            for (long long k = rnd.between(1, 80); k > 0; k--)
+                label += "abc XYZ-019"[rnd.below(11)];
+            st.push_back("label \"" + label + "\"");
+        }
+        // Any order of the statements; the tones before their codes or after.
+        for (size_t i = st.size(); i > 1; i--)
+            std::swap(st[i - 1], st[static_cast<size_t>(rnd.below(static_cast<long long>(i)))]);
+        text += "mode " + std::to_string(n) + " {\n";
+        for (const std::string &x : st)
+            text += "\t" + x + ";\n";
+        text += "};\n";
+    }
+    return text;
+}
+
+TEST(Lint, RandomCleanFilesGiveNoFinding)
+{
+    std::vector<std::string> codes = standardcodes();
+    ASSERT_EQ(codes.size(), 104u);
+    Random rnd(1226);
+    for (int i = 0; i < 60; i++) {
+        const Cleanband &b = cleanbands[i % 5];
+        std::string f = cleanfile(rnd, b, codes);
+        SCOPED_TRACE(std::string(b.name) + ":\n" + f);
         EXPECT_EQ(findings(f), "");
     }
 }
