@@ -248,6 +248,7 @@ TEST(Lint, CleanFilesGiveNoFinding)
 // entry and priority mode a mode of the image, each statement once a block.
 struct Cleanband {
     const char *name;
+    const char *option;     // the decoder's
     long long lo, hi;       // hertz
     long long step;         // the band's default reference frequency
     long long raster;       // the channels it reaches: in the 800 band, twice the reference
@@ -256,11 +257,11 @@ struct Cleanband {
 };
 
 const Cleanband cleanbands[] = {
-    {"low band", 29700000, 49990000, 6250, 6250, 1000000, true},
-    {"high band", 136000000, 173995000, 5000, 5000, 600000, false},
-    {"UHF range 1", 380000000, 419993750, 6250, 6250, 9000000, false},
-    {"UHF ranges 2-5", 440000000, 469993750, 6250, 6250, 5000000, false},
-    {"800 band", 806000000, 868987500, 6250, 12500, 45000000, false},
+    {"low band", "-L", 29700000, 49990000, 6250, 6250, 1000000, true},
+    {"high band", "-H", 136000000, 173995000, 5000, 5000, 600000, false},
+    {"UHF range 1", "-U", 380000000, 419993750, 6250, 6250, 9000000, false},
+    {"UHF ranges 2-5", "-W", 440000000, 469993750, 6250, 6250, 5000000, false},
+    {"800 band", "-8", 806000000, 868987500, 6250, 12500, 45000000, false},
 };
 
 const char *const cleantones[] = {
@@ -397,6 +398,13 @@ TEST(Lint, RandomCleanFilesGiveNoFinding)
         std::string f = cleanfile(rnd, b, codes);
         SCOPED_TRACE(std::string(b.name) + ":\n" + f);
         EXPECT_EQ(findings(f), "");
+        // The technician's loop: the image decoded exactly is such a file too.
+        Runresult img = runprogram(VELLORYGEN_PATH, {"vellorygen"}, {{}, {}, f, {}});
+        Runresult dec = runprogram(VELLORYDECODE_PATH, {"vellorydecode", "-e", b.option}, {{}, {}, img.out, {}});
+        ASSERT_EQ(dec.status, 0) << dec.err;
+        EXPECT_EQ(dec.err, "");
+        SCOPED_TRACE("decoded exactly:\n" + dec.out);
+        EXPECT_EQ(findings(dec.out), "");
     }
 }
 
