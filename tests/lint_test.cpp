@@ -264,13 +264,6 @@ const Cleanband cleanbands[] = {
     {"800 band", "-8", 806000000, 868987500, 6250, 12500, 45000000, false},
 };
 
-const char *const cleantones[] = {
-    "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",  "94.8",
-    "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3", "131.8", "136.5",
-    "141.3", "146.2", "151.4", "156.7", "162.2", "167.9", "173.8", "179.9", "186.2", "192.8", "203.5",
-    "206.5", "210.7", "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1",
-};
-
 // The standard DPL codes, from the separately typed list of the code set.
 std::vector<std::string> standardcodes()
 {
@@ -332,7 +325,7 @@ std::string cleanfile(Random &rnd, const Cleanband &b, const std::vector<std::st
             std::string d = dir;
             long long kind = rnd.below(3);
             if (kind == 1)
-                st.push_back(d + "pl " + rnd.pick(cleantones));
+                st.push_back(d + "pl " + rnd.pick(standardtones));
             if (kind == 2) {
                 st.push_back(d + "dpl " + codes[static_cast<size_t>(rnd.below(static_cast<long long>(codes.size())))]);
                 if (rnd.chance(50))

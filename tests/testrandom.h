@@ -1,6 +1,6 @@
 // What the tests that make random description files share: a seeded source
-// of draws, so that every run makes the same files, and a frequency in
-// hertz as the language writes it in MHz.
+// of draws, so that every run makes the same files, a frequency in hertz as
+// the language writes it in MHz, and the texts of the standard tones.
 #pragma once
 
 #include <cstdint>
@@ -33,3 +33,11 @@ inline std::string mhz(long long hz)
         s.pop_back();
     return s;
 }
+
+// The 42 standard tones, as a technician writes them.
+inline constexpr const char *standardtones[] = {
+    "67.0",  "69.3",  "71.9",  "74.4",  "77.0",  "79.7",  "82.5",  "85.4",  "88.5",  "91.5",  "94.8",
+    "97.4",  "100.0", "103.5", "107.2", "110.9", "114.8", "118.8", "123.0", "127.3", "131.8", "136.5",
+    "141.3", "146.2", "151.4", "156.7", "162.2", "167.9", "173.8", "179.9", "186.2", "192.8", "203.5",
+    "206.5", "210.7", "218.1", "225.7", "229.1", "233.6", "241.8", "250.3", "254.1",
+};
