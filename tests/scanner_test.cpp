@@ -303,19 +303,22 @@ TEST(Scanner, LongStrings)
     }
 }
 
+// Reading a directory fails: the scanner says so once and gives the
+// parser YYerror, which stops it without a message, and main the status.
 TEST(ScannerDeathTest, ReadError)
 {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows opens no directory as a stream";
 #endif
-    // Reading a directory fails.
     EXPECT_EXIT(
         {
             yylex_destroy();
             yyin = fopen("/", "r");
-            yylex();
+            int first = yylex();
+            int second = yylex();
+            exit(first == YYerror && second == YYerror && gfatal == EXITINPUT ? 3 : 4);
         },
-        testing::ExitedWithCode(EXITINPUT), "^input in flex scanner failed\n$");
+        testing::ExitedWithCode(3), "^input in flex scanner failed\n$");
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 
 #include "keywords.h"
 #include "numbers.h"
+#include "record.h"
 #include "vellorygen.h"
 #include "grammar.hpp"
 
@@ -363,19 +364,20 @@ Text value(int kw, const Modestruct &m, const Modelines &l)
         yesno(m.rxextender);
         break;
     case TXPOWER:
-        word(m.txpower ? "high" : "low");
+        word(fieldword(FTXPOWER, m.txpower ? 1 : 0));
         break;
-    case SCANTYPE: {
-        constexpr const char *names[] = {"dblpri", "sglpri", "none", "nonpri"};
-        word(names[m.scantype & 3]);
+    case SCANTYPE:
+        word(fieldword(FSCANTYPE, static_cast<unsigned>(m.scantype) & 3));
+        break;
+    case NPSCANSOURCE:
+        word(fieldword(FNPSCANSOURCE, m.npscansource ? 1 : 0));
+        break;
+    case SQUELCHTYPE: {
+        // The grammar sets no other value; any other is held as stdstd.
+        const char *w = fieldword(FSQUELCHTYPE, static_cast<unsigned>(m.squelchtype) & 3);
+        word(w != nullptr && m.squelchtype <= 1 ? w : fieldword(FSQUELCHTYPE, 3));
         break;
     }
-    case NPSCANSOURCE:
-        word(m.npscansource ? "fixed" : "selectable");
-        break;
-    case SQUELCHTYPE:
-        word(m.squelchtype == 0 ? "andor" : m.squelchtype == 1 ? "andstd" : "stdstd");
-        break;
     case TIMEOUT:
         snprintf(t.s, sizeof t.s, "%d", m.timeout);
         break;
@@ -407,55 +409,11 @@ struct Freq {
     band b;
 };
 
-constexpr double txsplitdefault[] = {47.1, 161.8, 459.5, 459.5, 825.0, 825.0};
-constexpr double rxsplitdefault[] = {47.1, 150.0, 459.5, 459.5, 825.0, 825.0};
-
-unsigned rxoffset(band b)
-{
-    switch (b) {
-    case LOWBAND:
-        return 75700000u;
-    case HIGHBAND:
-    case UHF1:
-        return 53900000u;
-    default:
-        return 0xfcc98d20u;     // -53900000, as the encoder adds it
-    }
-}
-
-// The VCO frequency the counters hold: the divide ratio that the record's
-// fields make again, times the reference frequency. Counter bits beyond the
-// fields' widths are lost, as in the record.
-long long heldvco(unsigned vco, unsigned ref, bool low)
-{
-    Counters k = dividers(vco, ref, low);
-    long long n1 = 63LL * (k.b & 0x3FFu) + 64LL * (k.a & 0x3Fu);
-    long long n = low ? n1 : 3 * n1 + (k.cix == 0 ? 3 : k.cix == 1 ? 1 : 2);
-    return n * ref;
-}
-
 // Whether the frequency is a whole number of reference steps, as the
 // divider counts them: a VCO frequency above 550 MHz is halved first.
 bool onstep(long long vco, bool halved, unsigned ref)
 {
     return (halved ? vco / 2 : vco) % ref == 0;
-}
-
-long long heldtx(unsigned tx, band b, unsigned ref)
-{
-    if (b == LOWBAND)
-        return 172800000LL - heldvco(172800000u - tx, ref, true);
-    if (tx <= 550000000u)
-        return heldvco(tx, ref, false);
-    return 2 * heldvco(tx / 2, ref, false);
-}
-
-long long heldrx(unsigned rx, band b, unsigned ref)
-{
-    unsigned off = rxoffset(b);
-    unsigned s = rx + off;
-    long long vco = rx <= 550000000u ? heldvco(s, ref, b == LOWBAND) : 2 * heldvco(s / 2, ref, false);
-    return vco - static_cast<int>(off);
 }
 
 // What the mode is about: its block's line and the modes of the image.
@@ -512,10 +470,27 @@ Freq checkfreq(const Ctx &c, int kw, double mhz, const char *what)
     return f;
 }
 
-// The side a split puts a frequency on, by the rules of the transmit band.
-bool below(unsigned f, double split)
+// The VCO range the encoder gives a frequency of a band other than the low
+// band under a split: transmit, and receive with the transmit frequency in
+// the same band.
+unsigned txrange(unsigned f, double split)
 {
-    return f < splittohertz(split);
+    Settings s = defaultsettings;
+    s.txvcosplit = split;
+    unsigned txv;
+    unsigned rxv;
+    selvbits(s, f, f, &txv, &rxv);
+    return txv;
+}
+
+unsigned rxrange(unsigned f, double split)
+{
+    Settings s = defaultsettings;
+    s.rxvcosplit = split;
+    unsigned txv;
+    unsigned rxv;
+    selvbits(s, f, f, &txv, &rxv);
+    return rxv;
 }
 
 bool insideband(unsigned hz, band b)
@@ -568,25 +543,25 @@ void checksplits(const Ctx &c, const Firstmode &first)
     band b = c.tx.b;
     if (b == HIGHBAND || b == UHF1 || b == UHF25) {
         const Stmt &txs = l.stmt[kwslot(TXFREQ)];
-        double split = gtxvcosplit != -1.0 ? gtxvcosplit : txsplitdefault[first.tx];
-        if (below(c.tx.hz, split) != below(c.tx.hz, txsplitdefault[b])) {
+        double split = gtxvcosplit != -1.0 ? gtxvcosplit : txsplitdefault(first.tx);
+        if (txrange(c.tx.hz, split) != txrange(c.tx.hz, txsplitdefault(b))) {
             if (gtxvcosplit == -1.0)
                 MODEADD(txs, "txfreq %s, compared with the transmit VCO split %s that mode %d of %s leaves in "
                              "force: the image holds the other VCO range than %s's split %s gives",
                         real(m.txfreq).s, real(split).s, first.n, bandname(first.tx), bandname(b),
-                        real(txsplitdefault[b]).s);
+                        real(txsplitdefault(b)).s);
             else if (!insideband(splittohertz(split), b))
                 countuse(&gtxsplituse, c, txs.line, b);
         }
         if (c.rx.usable && c.rx.b == b) {
             const Stmt &rxs = l.stmt[kwslot(RXFREQ)];
-            double rsplit = grxvcosplit != -1.0 ? grxvcosplit : rxsplitdefault[first.rx];
-            if (below(c.rx.hz, rsplit) != below(c.rx.hz, rxsplitdefault[b])) {
+            double rsplit = grxvcosplit != -1.0 ? grxvcosplit : rxsplitdefault(first.rx);
+            if (rxrange(c.rx.hz, rsplit) != rxrange(c.rx.hz, rxsplitdefault(b))) {
                 if (grxvcosplit == -1.0)
                     MODEADD(rxs, "rxfreq %s, compared with the receive VCO split %s that mode %d of %s leaves in "
                                  "force: the image holds the other VCO range than %s's split %s gives",
                             real(m.rxfreq).s, real(rsplit).s, first.n, bandname(first.rx), bandname(b),
-                            real(rxsplitdefault[b]).s);
+                            real(rxsplitdefault(b)).s);
                 else if (!insideband(splittohertz(rsplit), b))
                     countuse(&grxsplituse, c, rxs.line, b);
             }
@@ -596,17 +571,13 @@ void checksplits(const Ctx &c, const Firstmode &first)
     // MHz was most likely written in megahertz.
     const double *lb[6] = {&glbvco1splittx, &glbvco2splittx, &glbvco3splittx,
                            &glbvco1splitrx, &glbvco2splitrx, &glbvco3splitrx};
-    constexpr double lbdefault[6] = {40200000.0, 50000000.0, 59000000.0, 38100000.0, 47100000.0, 56900000.0};
+    const Settings now = gensettings();
     for (int dir = 0; dir < 2; dir++) {
         const Freq &f = dir == 0 ? c.tx : c.rx;
         if (!f.usable || f.b != LOWBAND)
             continue;
-        auto range = [&](const double *s) {
-            auto v = static_cast<double>(f.hz);
-            return v < s[0] ? 0 : v < s[1] ? 1 : v < s[2] ? 2 : 3;
-        };
-        double now[3] = {*lb[3 * dir], *lb[3 * dir + 1], *lb[3 * dir + 2]};
-        if (range(now) == range(&lbdefault[3 * dir]))
+        auto range = [&](const Settings &s) { return dir == 0 ? lbtxvbits(s, f.hz) : lbrxvbits(s, f.hz); };
+        if (range(now) == range(defaultsettings))
             continue;
         for (int i = 3 * dir; i < 3 * dir + 3; i++)
             if (gglobal[kwslot(LBVCO1SPLITTX + i)].line != 0 && !(*lb[i] >= 1e6 && *lb[i] < 1e8))
@@ -632,11 +603,7 @@ void checkfrequencies(Ctx &c)
     }
     if (!c.tx.usable)
         return;
-    int wanted = c.tx.b == HIGHBAND ? 5000 : 6250;
-    if (greffreq != -1)
-        wanted = greffreq;
-    if (m.refreq != -1)
-        wanted = m.refreq;
+    int wanted = wantedrefreq(gensettings(), m, c.tx.b);
     if (wanted <= 0)
         return;
     refit fit;
@@ -645,10 +612,10 @@ void checkfrequencies(Ctx &c)
     if (m.refreq != -1 && fit == REFALTERNATIVE)
         MODEADD(refs, "reffreq %d, does not divide txfreq %s: the image uses %u", m.refreq, real(m.txfreq).s, ref);
     long long tx = heldtx(c.tx.hz, c.tx.b, ref);
-    long long txvco = c.tx.b == LOWBAND ? 172800000LL - c.tx.hz : c.tx.hz;
+    long long txvco = c.tx.b == LOWBAND ? static_cast<long long>(LBTXBASE) - c.tx.hz : c.tx.hz;
     if (tx != c.tx.hz)
         MODEADD(txs, "txfreq %s, %s the reference frequency %u Hz: the image transmits on %s MHz", real(m.txfreq).s,
-                onstep(txvco, c.tx.hz > 550000000u, ref) ? "too far for the dividers at" : "not on a step of", ref,
+                onstep(txvco, c.tx.hz > HALVINGABOVE, ref) ? "too far for the dividers at" : "not on a step of", ref,
                 megahertz(tx).s);
     if (!c.rx.usable)
         return;
@@ -657,7 +624,7 @@ void checkfrequencies(Ctx &c)
     if (rx != c.rx.hz)
         MODEADD(rxs, "rxfreq %s, %s the reference frequency %u Hz, which txfreq chose: the image receives on %s MHz",
                 real(m.rxfreq).s,
-                onstep(rxvco, c.rx.hz > 550000000u, ref) ? "too far for the dividers at" : "not on a step of", ref,
+                onstep(rxvco, c.rx.hz > HALVINGABOVE, ref) ? "too far for the dividers at" : "not on a step of", ref,
                 megahertz(rx).s);
 }
 

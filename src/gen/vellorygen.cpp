@@ -2,7 +2,8 @@
 // writes the code plug image, and on request the mode dump and the
 // reference card.
 //
-// How a run ends: every exit goes through endrun(status). A failed write or
+// How a run ends: every exit goes through endrun(status), here, and nowhere
+// else: the parts below main report their failures to it. A failed write or
 // close of the image, the dump or the card wins over the status the run
 // ended with, because the file it names is then incomplete; the image's
 // failure is reported before the card's, and its number is the status.
@@ -13,6 +14,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "vellorygen.h"
@@ -25,6 +27,11 @@ namespace {
 
 constexpr const char *version = VELLORY_VERSION;
 constexpr const char *optstring = "o:r:bdhsvwxy";
+
+[[noreturn]] void endrun(int status)
+{
+    exit(closeoutputs(status));
+}
 
 [[noreturn]] void refuse(const char *name, const char *why)
 {
@@ -205,7 +212,15 @@ int main(int argc, char **argv)
         }
     }
 
-    int rc = yyparse();
+    int rc;
+    try {
+        rc = yyparse();
+    } catch (const Scanfailure &) {
+        rc = 1;
+    }
+    // A fatal failure ends the run where it was found: no lint, no dump.
+    if (gfatal != EXITOK)
+        endrun(gfatal);
     // Only a file read whole gives the image the findings are about.
     if (glint && rc == 0)
         lint();
@@ -214,6 +229,7 @@ int main(int argc, char **argv)
     // A description file that gave no image is no success.
     if (rc != 0)
         endrun(EXITBAD);
+    settleencoding();
     writeplug(outfmt, goutfile);
     if (refcard)
         writerefcard(greffile);
