@@ -30,6 +30,19 @@ struct Options {
     FILE *in = stdin;
 };
 
+// Ends the run: flushes standard output and, when that or an earlier write
+// to it failed, reports it and ends with the system error number instead.
+[[noreturn]] void endrun(int status)
+{
+    if (fflush(stdout) != 0 || ferror(stdout)) {
+        int err = errno != 0 ? errno : EIO;
+        fprintf(stderr, "standard output: %s\n", strerror(err));
+        // An input error already ending the run keeps its own status.
+        exit(status != EXITOK ? status : err);
+    }
+    exit(status);
+}
+
 // The radio type each band option names.
 radiotype radiooption(int c)
 {
@@ -95,17 +108,6 @@ void readoptions(int argc, char **argv, Options *opt)
 }
 
 } // namespace
-
-[[noreturn]] void endrun(int status)
-{
-    if (fflush(stdout) != 0 || ferror(stdout)) {
-        int err = errno != 0 ? errno : EIO;
-        fprintf(stderr, "standard output: %s\n", strerror(err));
-        // An input error already ending the run keeps its own status.
-        exit(status != EXITOK ? status : err);
-    }
-    exit(status);
-}
 
 int main(int argc, char **argv)
 {

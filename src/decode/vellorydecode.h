@@ -76,6 +76,3 @@ enum exitstatus {
     EXITBAD = 14,       // the input is not an image of the chosen form
 };
 
-// Ends the run: flushes standard output and, when that or an earlier write
-// to it failed, reports it and ends with the system error number instead.
-[[noreturn]] void endrun(int status);
