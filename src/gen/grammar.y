@@ -179,21 +179,21 @@ void setword(int *field, int value)
 }
 
 %token END 0 "$end"
-%token <dval> DOUBLE 258
-%token <ival> INTEGER 259
-%token <keyword> GREFFREQ 260 NMODES 261 REFFREQ 262 MODE 263
-%token <keyword> TXVCOSPLIT 264 RXVCOSPLIT 265
-%token <keyword> LBVCO1SPLITTX 266 LBVCO2SPLITTX 267 LBVCO3SPLITTX 268
-%token <keyword> LBVCO1SPLITRX 269 LBVCO2SPLITRX 270 LBVCO3SPLITRX 271
-%token <keyword> NPSCANLIST 272 TXDPL 273 TXDPLINV 274 TXPL 275
-%token <keyword> RXDPL 276 RXDPLINV 277 RXPL 278 TXMPL 279 RXMPL 280
-%token <keyword> SCANTYPE 281 TBSCAN 282 TIMEOUT 283 TXPOWER 284
-%token <keyword> P2SCANMODE 285 NPSCANSOURCE 286 SQUELCHTYPE 287 P1SCANMODE 288
-%token <keyword> TXFREQ 289 RXFREQ 290 RXEXTENDER 291
-%token <keyword> HIGH 292 LOW 293 NONE 294 NONPRI 295 SGLPRI 296 DBLPRI 297
-%token <keyword> YES 298 NO 299 SELECTABLE 300 FIXED 301
-%token <keyword> STDSTD 302 ANDSTD 303 ANDOR 304 LABEL 305
-%token <sval> STRING 306 ERROR 307
+%token <dval> DOUBLE
+%token <ival> INTEGER
+%token <keyword> GREFFREQ NMODES REFFREQ MODE
+%token <keyword> TXVCOSPLIT RXVCOSPLIT
+%token <keyword> LBVCO1SPLITTX LBVCO2SPLITTX LBVCO3SPLITTX
+%token <keyword> LBVCO1SPLITRX LBVCO2SPLITRX LBVCO3SPLITRX
+%token <keyword> NPSCANLIST TXDPL TXDPLINV TXPL
+%token <keyword> RXDPL RXDPLINV RXPL TXMPL RXMPL
+%token <keyword> SCANTYPE TBSCAN TIMEOUT TXPOWER
+%token <keyword> P2SCANMODE NPSCANSOURCE SQUELCHTYPE P1SCANMODE
+%token <keyword> TXFREQ RXFREQ RXEXTENDER
+%token <keyword> HIGH LOW NONE NONPRI SGLPRI DBLPRI
+%token <keyword> YES NO SELECTABLE FIXED
+%token <keyword> STDSTD ANDSTD ANDOR LABEL
+%token <sval> STRING ERROR
 
 %type <ival> hiorlow high low scantype none nonpri sglpri dblpri
 %type <ival> yesorno yes no selorfixed selectable fixed sqtype stdstd andstd andor
