@@ -232,6 +232,25 @@ echo 'standard output: No space left on device' >experr
 stdout=/dev/full run "the image to a full standard output" 28 "$gen" -s
 stdout=/dev/full run "the mode dump to a full standard output" 28 "$gen" -d -b
 
+# Outputs that would meet in one file through a symbolic link to no file
+# yet, either way round: refused before anything is created.
+printf 'nmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n' >in
+echo 'card.tr: the image and the reference card would be written into one file' >experr
+ln -s card.tr out.hex
+run "an -o link to the card's new file" 14 "$gen" -o out.hex -r card.tr
+[ -e card.tr ] && fail "card.tr was created"
+rm -f out.hex
+ln -s out.hex card.tr
+run "an -r link to the image's new file" 14 "$gen" -o out.hex -r card.tr
+[ -e out.hex ] && fail "out.hex was created"
+rm -f card.tr
+mkdir -p links
+ln -s ../far links/near
+ln -s near links/nearer
+echo 'far: the image and the reference card would be written into one file' >experr
+run "two relative links in a row to the card's new file" 14 "$gen" -r far -o links/nearer
+[ -e far ] && fail "far was created"
+
 # --- the decoder ------------------------------------------------------------
 
 {

@@ -20,12 +20,7 @@ inline bool samefile(const Fileid &a, const Fileid &b)
     return volumes && a.index[0] == b.index[0] && a.index[1] == b.index[1];
 }
 
-// The separators of a path's parts, and whether names differing only in
-// case name one file.
-#ifdef _WIN32
-constexpr const char *pathseparators = "/\\:";
-constexpr bool namesfoldcase = true;
-#else
-constexpr const char *pathseparators = "/";
-constexpr bool namesfoldcase = false;
-#endif
+// Whether the names a and b, neither of which is a file yet, would create
+// one file when opened for writing: a symbolic link to no file creates the
+// file it names, and Windows drops the dots and blanks that end a name.
+bool samenewfile(const char *a, const char *b);

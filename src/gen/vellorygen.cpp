@@ -7,8 +7,6 @@
 // ended with, because the file it names is then incomplete; the image's
 // failure is reported before the card's, and its number is the status.
 
-#include <limits.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -30,38 +28,6 @@ constexpr const char *optstring = "o:r:bdhsvwxy";
 {
     fprintf(stderr, "%s: %s\n", name, why);
     endrun(EXITBAD);
-}
-
-// The last part of a path name.
-const char *lastname(const char *path)
-{
-    const char *last = path;
-    for (const char *p = path; *p != 0; p++)
-        if (strchr(pathseparators, *p) != nullptr)
-            last = p + 1;
-    return last;
-}
-
-// Whether the names a and b, neither of which is a file yet, would create
-// one file: the same last name in one directory.
-bool samenewfile(const char *a, const char *b)
-{
-    const char *abase = lastname(a);
-    const char *bbase = lastname(b);
-    if ((namesfoldcase ? strcasecmp(abase, bbase) : strcmp(abase, bbase)) != 0)
-        return false;
-    char adir[PATH_MAX];
-    char bdir[PATH_MAX];
-    auto alen = static_cast<std::size_t>(abase - a);
-    auto blen = static_cast<std::size_t>(bbase - b);
-    if (alen >= sizeof adir || blen >= sizeof bdir)
-        return false;
-    memcpy(adir, a, alen);
-    adir[alen] = 0;
-    memcpy(bdir, b, blen);
-    bdir[blen] = 0;
-    Fileid ad, bd;
-    return fileidof(alen != 0 ? adir : ".", &ad) && fileidof(blen != 0 ? bdir : ".", &bd) && samefile(ad, bd);
 }
 
 bool sameregular(const Fileid &a, const Fileid &b)
