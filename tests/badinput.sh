@@ -251,6 +251,22 @@ echo 'far: the image and the reference card would be written into one file' >exp
 run "two relative links in a row to the card's new file" 14 "$gen" -r far -o links/nearer
 [ -e far ] && fail "far was created"
 
+# An output naming the pipe the description file comes through would wait
+# for the end of its own input for ever: refused before anything is opened.
+# pipedcase NAME OPTION PATH
+pipedcase() {
+    echo "$3: is the pipe on standard input; not opened for writing" >experr
+    stdin=<(cat in) runseconds=10 run "$1" 14 "$gen" "$2" "$3"
+}
+pipedcase "-o naming standard input, a pipe" -o /dev/stdin
+pipedcase "-r naming standard input, a pipe" -r /dev/stdin
+pipedcase "-o naming descriptor 0, a pipe" -o /proc/self/fd/0
+mkfifo fifo
+cat in >fifo &
+echo 'fifo: is the pipe on standard input; not opened for writing' >experr
+stdin=fifo runseconds=10 run "-o naming the FIFO on standard input" 14 "$gen" -o fifo
+wait $!
+
 # --- the decoder ------------------------------------------------------------
 
 {

@@ -50,6 +50,7 @@ bool idofhandle(HANDLE h, Fileid *id)
         *id = Fileid{};
         return true;
     }
+    id->fifo = false;
     FILE_STANDARD_INFO standard;
     FILE_ID_INFO fileid;
     BY_HANDLE_FILE_INFORMATION info;
@@ -128,6 +129,7 @@ bool idofstat(const struct stat &st, Fileid *id)
     id->index[0] = static_cast<unsigned long long>(st.st_ino);
     id->index[1] = 0;
     id->regular = S_ISREG(st.st_mode);
+    id->fifo = S_ISFIFO(st.st_mode);
     return true;
 }
 

@@ -6,6 +6,7 @@ struct Fileid {
     unsigned long long volume;
     unsigned long long index[2];    // Windows numbers a file in 128 bits
     bool regular;                   // a plain file on a disk, not a device or directory
+    bool fifo;                      // a pipe, named or not: a writer the reader waits for
 };
 
 // False where there is no such file, or the system tells nothing of it.

@@ -37,13 +37,15 @@ bool sameregular(const Fileid &a, const Fileid &b)
 
 // Before any file is opened for writing, the options are read once to see
 // where they would write: opening the description file on standard input
-// for writing would empty it, and the image and the reference card written
-// into one file would overwrite each other. Such a run is refused with the
-// file untouched. Options after -v, -h or a bad option are never reached.
+// for writing would empty it, opening the pipe it comes through would leave
+// the run waiting for ever for the end of its own input, and the image and
+// the reference card written into one file would overwrite each other. Such
+// a run is refused with the file untouched. Options after -v, -h or a bad
+// option are never reached.
 void checkoutputs(int argc, char **argv)
 {
     Fileid in, id;
-    bool inregular = fileidoffd(STDIN_FILENO, &in) && in.regular;
+    bool instdin = fileidoffd(STDIN_FILENO, &in);
     const char *outname = nullptr;
     const char *refname = nullptr;
     bool ended = false;
@@ -53,8 +55,10 @@ void checkoutputs(int argc, char **argv)
         switch (c) {
         case 'o':
         case 'r':
-            if (inregular && fileidof(optarg, &id) && sameregular(id, in))
+            if (instdin && fileidof(optarg, &id) && sameregular(id, in))
                 refuse(optarg, "is the description file on standard input; not opened for writing");
+            if (instdin && in.fifo && fileidof(optarg, &id) && id.fifo && samefile(id, in))
+                refuse(optarg, "is the pipe on standard input; not opened for writing");
             (c == 'o' ? outname : refname) = optarg;
             break;
         case 'b':
