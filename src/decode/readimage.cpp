@@ -27,21 +27,25 @@ int hexvalue(char c)
     return -1;
 }
 
+// What hexfield found at a place of a line.
+enum class Field { read, lineends, nothex };
+
 // Reads the ndigits hex digits at pos of a line of len characters into
-// value. False when the line ends first or one of them is no hex digit.
-bool hexfield(const char *line, size_t len, size_t pos, size_t ndigits, uint64_t *value)
+// value: Field::lineends when the line ends first, Field::nothex when one
+// of them is no hex digit.
+Field hexfield(const char *line, size_t len, size_t pos, size_t ndigits, uint64_t *value)
 {
     if (pos > len || ndigits > len - pos)
-        return false;
+        return Field::lineends;
     uint64_t v = 0;
     for (size_t i = pos; i < pos + ndigits; i++) {
         int d = hexvalue(line[i]);
         if (d < 0)
-            return false;
+            return Field::nothex;
         v = v * 16 + static_cast<uint64_t>(d);
     }
     *value = v;
-    return true;
+    return Field::read;
 }
 
 void store(uint64_t address, unsigned value)
@@ -98,10 +102,19 @@ int srecbin(const char *inbuf)
     default:
         return maxused;
     }
+    // Blanks and the line end after the record are no part of it: a line
+    // that ends early only lacks the bytes it does not hold, while a
+    // character that is no hex digit would be read as a wrong number.
     size_t len = strlen(inbuf);
+    while (len > 0 && strchr(" \t\r\n", inbuf[len - 1]) != nullptr)
+        len--;
     uint64_t length = 0;
     uint64_t address = 0;
-    if (!hexfield(inbuf, len, 2, 2, &length) || !hexfield(inbuf, len, 4, addrdigits, &address))
+    Field count = hexfield(inbuf, len, 2, 2, &length);
+    Field where = count == Field::read ? hexfield(inbuf, len, 4, addrdigits, &address) : count;
+    if (where == Field::nothex)
+        return READBAD;
+    if (where == Field::lineends)
         return maxused;
     // The count takes in the address and checksum bytes; a count smaller
     // than those leaves no data bytes.
@@ -111,9 +124,12 @@ int srecbin(const char *inbuf)
     uint64_t payloadlen = length - overhead;
     size_t data = 4 + addrdigits;
     auto imagesize = static_cast<uint64_t>(recordlimit) * RECORDSIZE;
-    for (uint64_t i = 0; i < payloadlen && address + i < imagesize; i++) {
+    for (uint64_t i = 0; i < payloadlen; i++) {
         uint64_t byte = 0;
-        if (hexfield(inbuf, len, data + 2 * i, 2, &byte))
+        Field got = hexfield(inbuf, len, data + 2 * i, 2, &byte);
+        if (got == Field::nothex)
+            return READBAD;
+        if (got == Field::read && address + i < imagesize)
             store(address + i, static_cast<unsigned>(byte));
     }
     // 64 bits: an S3 address near 2^32 plus its count must not wrap.
