@@ -304,6 +304,21 @@ echo 'warning: the image holds more than 128 records; records beyond 128 were no
 run "4096 random bytes as a binary image: the first 2048 are decoded" 0 "$dec" -b -8
 blocks 128
 
+# Lines ended by CR alone, as an old Mac file has them, are lines each, in
+# both forms of lines; CR LF and LF end lines beside them.
+printf '%s\r' "$defaultline" "$defaultline" "$defaultline" "$defaultline" "$defaultline" >in
+: >experr
+run "five hex lines ended by CR alone are five records" 0 "$dec"
+blocks 5
+for i in $(seq 5); do echo "$defaultblock" | sed "1s/1/$i/"; done >want
+same <(sed -n '5,$p' out) "$(cat want)"
+printf '%s\r' "$defaultsrec" "${defaultsrec/0000/0010}" "${defaultsrec/0000/0020}" >in
+run "three S-records ended by CR alone are three records" 0 "$dec" -s
+blocks 3
+printf '%s\r%s\r\n%s\n' "$defaultline" "$defaultline" "$defaultline" >in
+run "CR, CR LF and LF end one line each" 0 "$dec"
+blocks 3
+
 printf '%s\n' "$defaultline" >in
 echo 'standard output: No space left on device' >experr
 stdout=/dev/full run "the decoded file to a full standard output" 28 "$dec"

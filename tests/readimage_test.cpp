@@ -362,6 +362,44 @@ TEST_P(lines, longlinescomeinpiecesof255)
 INSTANTIATE_TEST_SUITE_P(readline, lines, testing::ValuesIn(linecases),
                          [](const testing::TestParamInfo<Linecase> &i) { return i.param.name; });
 
+struct Lineendcase {
+    const char *name;
+    std::string input;
+    std::string lines[4];   // what each read gives, up to the end of the input
+};
+
+// LF, CR LF and CR alone each end one line; CR CR LF is a line and an empty one.
+const Lineendcase lineendcases[] = {
+    {"cr", "A\rB\rC\r", {"A\n", "B\n", "C\n"}},
+    {"crlf", "A\r\nB\r\n", {"A\n", "B\n"}},
+    {"mixed", "A\rB\r\nC\nD", {"A\n", "B\n", "C\n", "D"}},
+    {"crcrlf", "A\r\r\nB\n", {"A\n", "\n", "B\n"}},
+    {"crlast", "A\r", {"A\n"}},
+    {"crafter255", std::string(255, 'A') + "\rB\r", {std::string(255, 'A') + "\n", "B\n"}},
+    {"crlfafter255", std::string(255, 'A') + "\r\nB", {std::string(255, 'A') + "\n", "B"}},
+};
+
+class lineends : public testing::TestWithParam<Lineendcase> {};
+
+TEST_P(lineends, everylineendendsoneline)
+{
+    const Lineendcase &c = GetParam();
+    FILE *in = streamof(c.input);
+    ASSERT_NE(in, nullptr);
+    char inbuf[INBUFSIZE];
+    for (const std::string &line : c.lines) {
+        if (line.empty())
+            break;
+        ASSERT_EQ(readline(inbuf, in), 1);
+        EXPECT_EQ(inbuf, line);
+    }
+    EXPECT_EQ(readline(inbuf, in), 0);
+    fclose(in);
+}
+
+INSTANTIATE_TEST_SUITE_P(readline, lineends, testing::ValuesIn(lineendcases),
+                         [](const testing::TestParamInfo<Lineendcase> &i) { return i.param.name; });
+
 TEST_F(readers, hexlinesplitat255givestworecords)
 {
     std::string first = hexline(0x10);

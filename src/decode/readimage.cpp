@@ -157,16 +157,35 @@ int rawbin(FILE *in)
 
 int readline(char *inbuf, FILE *in)
 {
-    if (fgets(inbuf, LINEMAX + 1, in) == nullptr)
-        return 0;
-    // A line of exactly LINEMAX characters is one line, not a piece followed
-    // by an empty one.
-    size_t n = strlen(inbuf);
-    if (n == LINEMAX && inbuf[n - 1] != '\n') {
-        int c = getc(in);
-        if (c != '\n' && c != EOF)
-            ungetc(c, in);
+    size_t n = 0;
+    int c;
+    while ((c = getc(in)) != EOF && c != '\n' && c != '\r') {
+        inbuf[n++] = static_cast<char>(c);
+        // A line of exactly LINEMAX characters is one line, not a piece
+        // followed by an empty one.
+        if (n == LINEMAX) {
+            c = getc(in);
+            if (c != '\n' && c != '\r') {
+                if (c != EOF)
+                    ungetc(c, in);
+                inbuf[n] = 0;
+                return 1;
+            }
+            break;
+        }
     }
+    if (c == EOF && n == 0)
+        return 0;
+    // A line ends in LF, in CR LF (Windows) or in CR alone (an old Mac
+    // file): read as one line each, no record is lost in a longer line.
+    if (c == '\r') {
+        int next = getc(in);
+        if (next != '\n' && next != EOF)
+            ungetc(next, in);
+    }
+    if (c != EOF)
+        inbuf[n++] = '\n';
+    inbuf[n] = 0;
     return 1;
 }
 

@@ -73,8 +73,9 @@ int hexbin(const char *inbuf);
 int srecbin(const char *inbuf);
 int rawbin(FILE *in);
 // Reads one line of at most LINEMAX characters into inbuf (INBUFSIZE
-// characters); a longer line comes back in pieces. Returns 0 at the end of
-// the input.
+// characters); a longer line comes back in pieces. LF, CR LF and CR alone
+// each end a line, which keeps a LF at its end. Returns 0 at the end of the
+// input.
 int readline(char *inbuf, FILE *in);
 // Reads the whole image from in, in the form infmt (an imageform), into bigbuf and sets maxused. Reports bad input, and a read
 // error naming the input name, on the standard error stream and returns the
