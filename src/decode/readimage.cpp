@@ -191,7 +191,7 @@ int ihexbin(const char *inbuf, const char **why)
     if ((sum & 0xFFu) != 0)
         return READBAD;
     unsigned count = bytes[0];
-    unsigned address = bytes[1] << 8 | bytes[2];
+    unsigned address = 256u * bytes[1] + bytes[2];
     const unsigned char *data = bytes + 4;
     *why = "an address record of the wrong length";
     switch (bytes[3]) {
@@ -209,7 +209,7 @@ int ihexbin(const char *inbuf, const char **why)
     case 0x04:
         if (count != 2)
             return READBAD;
-        ihexbase = static_cast<unsigned long>(data[0] << 8 | data[1]) << (bytes[3] == 0x02 ? 4 : 16);
+        ihexbase = (256ul * data[0] + data[1]) << (bytes[3] == 0x02 ? 4 : 16);
         return maxused;
     case 0x03:
     case 0x05:
