@@ -51,7 +51,7 @@ radiotype radiooption(int c)
 void readoptions(int argc, char **argv, Options *opt)
 {
     int c;
-    while ((c = getopt(argc, argv, "+LHUW8bhsvef:")) != -1) {
+    while ((c = getopt(argc, argv, "+LHUW8bhisvef:")) != -1) {
         switch (c) {
         case 'L':
         case 'H':
@@ -69,6 +69,9 @@ void readoptions(int argc, char **argv, Options *opt)
             break;
         case 's':
             opt->infmt = IMAGESREC;
+            break;
+        case 'i':
+            opt->infmt = IMAGEINTEL;
             break;
         case 'e':
             opt->exact = 1;
@@ -152,8 +155,12 @@ int main(int argc, char **argv)
 
     offset = 0;
     maxused = 0;
-    if (opt.exact)
+    if (opt.exact) {
         recordlimit = EXACTRECORDS;
+        // A chip holds the image and blank records after it: the generator
+        // pads them back with -p.
+        blanktail = 1;
+    }
     int status = readimage(opt.in, opt.infmt, name);
     if (status != EXITOK)
         endrun(status);
