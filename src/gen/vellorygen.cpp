@@ -196,6 +196,7 @@ void openinput(int argc, char **argv)
     if (dup2(fd, STDIN_FILENO) < 0)
         openfailed(name);
     close(fd);
+    ginname = name;
     isinput = "is the description file; not opened for writing";
 }
 
@@ -216,6 +217,8 @@ void openoutput(const char *name)
 void yyerror(const char *s)
 {
     fprintf(stderr, "%s on line %lld\n", s, glineno);
+    if (glint)
+        hintsyntax(s);
 }
 
 int main(int argc, char **argv)
@@ -289,8 +292,10 @@ int main(int argc, char **argv)
 
     int rc = yyparse();
     // Only a file read whole gives the image the findings are about.
-    if (glint && rc == 0)
+    if (glint && rc == 0) {
         lint();
+        hintnomode();
+    }
     if (gdebug)
         dumpmodes();
     // A description file that gave no image is no success.
