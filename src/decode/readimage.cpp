@@ -13,6 +13,7 @@ int recordlimit = MAXRECORDS;
 int offset;
 int maxused;
 int overflow;
+int formhints;
 
 namespace {
 
@@ -47,6 +48,22 @@ bool hexfield(const char *line, size_t len, size_t pos, size_t ndigits, uint64_t
 void store(uint64_t address, unsigned value)
 {
     bigbuf[address / RECORDSIZE][address % RECORDSIZE] = value;
+}
+
+imagelook binlook;      // the look of the binary input, under formhints
+
+// The refused line, and what it looks like.
+void namerefused(const char *inbuf, long long lineno, int infmt, const char *name)
+{
+    std::size_t n = strlen(inbuf);
+    imagelook look = looksof(reinterpret_cast<const unsigned char *>(inbuf), n, true);
+    const char *what = infmt == IMAGESREC ? "no S-record" : "not sixteen hex numbers";
+    if (look != LOOKSNONE)
+        fprintf(stderr, "warning: line %lld of %s: it looks like %s\n", lineno, name, lookname(look));
+    else if (strcmp(inbuf, "\n") == 0 || strcmp(inbuf, "\r\n") == 0)
+        fprintf(stderr, "warning: line %lld of %s: an empty line\n", lineno, name);
+    else
+        fprintf(stderr, "warning: line %lld of %s: %s\n", lineno, name, what);
 }
 
 int readfailed(const char *name)
@@ -132,6 +149,8 @@ int rawbin(FILE *in)
     size_t n = fread(cinbuf, 1, imagesize, in);
     if (n == imagesize && getc(in) != EOF)
         overflow = 1;
+    if (formhints)
+        binlook = looksof(cinbuf, n, false);
     if (n < RECORDSIZE)
         return READBAD;
     for (size_t i = 0; i < n; i++)
@@ -161,20 +180,29 @@ int readimage(FILE *in, int infmt, const char *name)
         int n = rawbin(in);
         if (ferror(in))
             return readfailed(name);
-        if (n == READBAD) {
+        if (n == READBAD)
             fputs("short binary file\n", stderr);
+        if (formhints && binlook != LOOKSBINARY && binlook != LOOKSNONE)
+            fprintf(stderr, "warning: %s is no binary image: it looks like %s\n", name, lookname(binlook));
+        if (n == READBAD)
             return EXITBAD;
-        }
         maxused = n;
     } else {
         char inbuf[INBUFSIZE];
+        long long lineno = 1;
         while (readline(inbuf, in)) {
             int n = infmt == IMAGESREC ? srecbin(inbuf) : hexbin(inbuf);
             if (n == READBAD) {
                 fputs("invalid hex input line format\n", stderr);
+                if (formhints)
+                    namerefused(inbuf, lineno, infmt, name);
                 return EXITBAD;
             }
             maxused = n;
+            // A long line comes in pieces; the line count moves at its end.
+            std::size_t len = strlen(inbuf);
+            if (len > 0 && inbuf[len - 1] == '\n')
+                lineno++;
         }
         if (ferror(in))
             return readfailed(name);

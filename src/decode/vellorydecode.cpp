@@ -185,8 +185,10 @@ int main(int argc, char **argv)
 
     offset = 0;
     maxused = 0;
-    if (opt.exact)
+    if (opt.exact) {
         recordlimit = EXACTRECORDS;
+        formhints = 1;
+    }
     int status = readimage(opt.in, opt.infmt, name);
     if (status != EXITOK)
         endrun(status);
