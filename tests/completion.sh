@@ -34,3 +34,8 @@ for words in "vellorygen -s" "vellorydecode -L"; do
     out=$(offered ${words%% *} $words "")
     [ -z "$out" ] || fail "$words: offered $out instead of file names for the operand"
 done
+# The chip of -p: the EPROM types, completed from what is typed.
+[ "$(offered vellorygen vellorygen -p 27 | tr '\n' ' ')" = "27128 2716 27256 2732 27512 2764 " ] ||
+    fail "vellorygen -p 27: offered $(offered vellorygen vellorygen -p 27 | tr '\n' ' ')"
+[ "$(offered vellorygen vellorygen -b -p 271 | tr '\n' ' ')" = "27128 2716 " ] ||
+    fail "vellorygen -b -p 271: offered $(offered vellorygen vellorygen -b -p 271 | tr '\n' ' ')"

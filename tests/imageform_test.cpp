@@ -34,6 +34,9 @@ TEST(imageform, looks)
         {"an S-record cut short", "S1\n", LOOKSNONE},
         {"no S-record: a blank in it", "S113 0000\n", LOOKSNONE},
         {"lower case s", "s1130000FF\n", LOOKSNONE},
+        {"an Intel HEX data record", ":10000000FFFFFFFFFFDFFFDFFFBFFFE123634C2578\r\n", LOOKSINTEL},
+        {"the Intel HEX end record", ":00000001FF", LOOKSINTEL},
+        {"an Intel HEX record cut short", ":0000\n", LOOKSNONE},
         {"a blank record", std::string(16, '\xFF'), LOOKSBINARY},
         {"a zero byte after text", std::string("S1130000", 8) + std::string(1, '\0'), LOOKSBINARY},
         {"a comment line", "# a comment\n", LOOKSNONE},
@@ -55,6 +58,7 @@ TEST(imageform, names)
     EXPECT_STREQ(lookname(LOOKSBINARY), "a binary image, which -b reads");
     EXPECT_STREQ(lookname(LOOKSHEX), "hex lines, which -h reads");
     EXPECT_STREQ(lookname(LOOKSSREC), "S-records, which -s reads");
+    EXPECT_STREQ(lookname(LOOKSINTEL), "Intel HEX, which -i reads");
 }
 
 } // namespace

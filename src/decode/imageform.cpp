@@ -29,6 +29,18 @@ bool srecline(const unsigned char *p, std::size_t n)
     return i >= 4 && (i == n || lineend(p[i]));
 }
 
+// An Intel HEX record: ":" and hex digits to the line end, at least those
+// of the end record.
+bool intelline(const unsigned char *p, std::size_t n)
+{
+    if (n < 11 || p[0] != ':')
+        return false;
+    std::size_t i = 1;
+    while (i < n && hexdigit(p[i]))
+        i++;
+    return i >= 11 && (i == n || lineend(p[i]));
+}
+
 // A hex line: sixteen hex numbers of one or two digits, blanks between.
 bool hexline(const unsigned char *p, std::size_t n)
 {
@@ -69,6 +81,8 @@ imagelook looksof(const unsigned char *p, std::size_t n, bool wholeline)
         first++;
     if (srecline(p, first))
         return LOOKSSREC;
+    if (intelline(p, first))
+        return LOOKSINTEL;
     if (hexline(p, first))
         return LOOKSHEX;
     return LOOKSNONE;
@@ -83,6 +97,8 @@ const char *lookname(imagelook look)
         return "hex lines, which -h reads";
     case LOOKSSREC:
         return "S-records, which -s reads";
+    case LOOKSINTEL:
+        return "Intel HEX, which -i reads";
     case LOOKSNONE:
         break;
     }

@@ -14,6 +14,9 @@ int offset;
 int maxused;
 int overflow;
 int formhints;
+int blanktail;
+unsigned long ihexbase;
+int ihexended;
 
 namespace {
 
@@ -45,12 +48,39 @@ bool hexfield(const char *line, size_t len, size_t pos, size_t ndigits, uint64_t
     return true;
 }
 
+uint64_t imagesize()
+{
+    return static_cast<uint64_t>(recordlimit) * RECORDSIZE;
+}
+
+// A byte beyond the buffer is dropped and flagged, unless it is the blank
+// padding of a chip and the run takes that as no part of the image.
 void store(uint64_t address, unsigned value)
 {
+    if (address >= imagesize()) {
+        if (!(blanktail && value == 0xFF))
+            overflow = 1;
+        return;
+    }
     bigbuf[address / RECORDSIZE][address % RECORDSIZE] = value;
 }
 
+// The end of what a data record covers, as maxused counts it: the buffer
+// holds no more.
+int reach(uint64_t end)
+{
+    return static_cast<int>(end < imagesize() ? end : imagesize());
+}
+
 imagelook binlook;      // the look of the binary input, under formhints
+
+// What a refused Intel HEX line looks like, when it is in another form.
+void namelook(const char *inbuf, long long lineno, const char *name)
+{
+    imagelook look = looksof(reinterpret_cast<const unsigned char *>(inbuf), strlen(inbuf), true);
+    if (look != LOOKSNONE && look != LOOKSINTEL)
+        fprintf(stderr, "warning: line %lld of %s: it looks like %s\n", lineno, name, lookname(look));
+}
 
 // The refused line, and what it looks like.
 void namerefused(const char *inbuf, long long lineno, int infmt, const char *name)
@@ -89,7 +119,8 @@ int hexbin(const char *inbuf)
         p = end;
     }
     if (offset >= recordlimit) {
-        overflow = 1;
+        for (unsigned e : record)
+            store(imagesize(), e);
         return offset * RECORDSIZE;
     }
     std::memcpy(bigbuf[offset], record, sizeof record);
@@ -127,28 +158,29 @@ int srecbin(const char *inbuf)
         return maxused;
     uint64_t payloadlen = length - overhead;
     size_t data = 4 + addrdigits;
-    auto imagesize = static_cast<uint64_t>(recordlimit) * RECORDSIZE;
-    for (uint64_t i = 0; i < payloadlen && address + i < imagesize; i++) {
+    // 64 bits: an S3 address near 2^32 plus its count must not wrap.
+    for (uint64_t i = 0; i < payloadlen; i++) {
         uint64_t byte = 0;
         if (hexfield(inbuf, len, data + 2 * i, 2, &byte))
             store(address + i, static_cast<unsigned>(byte));
+        else if (address + i >= imagesize())
+            // A byte the line does not hold is no blank padding.
+            store(address + i, 0);
     }
-    // 64 bits: an S3 address near 2^32 plus its count must not wrap.
-    uint64_t end = address + payloadlen;
-    if (end > imagesize) {
-        overflow = 1;
-        end = imagesize;
-    }
-    return static_cast<int>(end) > maxused ? static_cast<int>(end) : maxused;
+    int end = reach(address + payloadlen);
+    return end > maxused ? end : maxused;
 }
 
 int rawbin(FILE *in)
 {
     unsigned char cinbuf[EXACTRECORDS * RECORDSIZE];
-    auto imagesize = static_cast<size_t>(recordlimit) * RECORDSIZE;
-    size_t n = fread(cinbuf, 1, imagesize, in);
-    if (n == imagesize && getc(in) != EOF)
-        overflow = 1;
+    size_t n = fread(cinbuf, 1, imagesize(), in);
+    if (n == imagesize()) {
+        // What follows the buffer is read only to see whether it is blank.
+        int c;
+        while ((c = getc(in)) != EOF && !overflow)
+            store(imagesize(), static_cast<unsigned>(c));
+    }
     if (formhints)
         binlook = looksof(cinbuf, n, false);
     if (n < RECORDSIZE)
@@ -156,6 +188,64 @@ int rawbin(FILE *in)
     for (size_t i = 0; i < n; i++)
         store(i, cinbuf[i]);
     return static_cast<int>(n);
+}
+
+int ihexbin(const char *inbuf, const char **why)
+{
+    size_t len = strlen(inbuf);
+    while (len > 0 && (inbuf[len - 1] == '\n' || inbuf[len - 1] == '\r'))
+        len--;
+    *why = "no colon at its start";
+    if (len == 0 || inbuf[0] != ':')
+        return READBAD;
+    *why = "not pairs of hex digits after the colon";
+    unsigned char bytes[IHEXMAXBYTES];
+    size_t n = (len - 1) / 2;
+    if ((len - 1) % 2 != 0 || n > IHEXMAXBYTES)
+        return READBAD;
+    unsigned sum = 0;
+    for (size_t i = 0; i < n; i++) {
+        uint64_t v = 0;
+        if (!hexfield(inbuf, len, 1 + 2 * i, 2, &v))
+            return READBAD;
+        bytes[i] = static_cast<unsigned char>(v);
+        sum += bytes[i];
+    }
+    *why = "its byte count differs from the bytes it holds";
+    if (n < 5 || bytes[0] != n - 5)
+        return READBAD;
+    *why = "its checksum is wrong";
+    if ((sum & 0xFFu) != 0)
+        return READBAD;
+    unsigned count = bytes[0];
+    unsigned address = 256u * bytes[1] + bytes[2];
+    const unsigned char *data = bytes + 4;
+    *why = "an address record of the wrong length";
+    switch (bytes[3]) {
+    case 0x00: {
+        uint64_t start = ihexbase + address;
+        for (unsigned i = 0; i < count; i++)
+            store(start + i, data[i]);
+        int end = reach(start + count);
+        return end > maxused ? end : maxused;
+    }
+    case 0x01:
+        ihexended = 1;
+        return maxused;
+    case 0x02:
+    case 0x04:
+        if (count != 2)
+            return READBAD;
+        ihexbase = (256ul * data[0] + data[1]) << (bytes[3] == 0x02 ? 4 : 16);
+        return maxused;
+    case 0x03:
+    case 0x05:
+        // Where a processor would start: nothing of the image.
+        return maxused;
+    default:
+        *why = "an unknown record type";
+        return READBAD;
+    }
 }
 
 int readline(char *inbuf, FILE *in)
@@ -187,6 +277,26 @@ int readimage(FILE *in, int infmt, const char *name)
         if (n == READBAD)
             return EXITBAD;
         maxused = n;
+    } else if (infmt == IMAGEINTEL) {
+        // The longest record, its CR LF and the terminating zero, and one
+        // character more to tell a longer line.
+        char inbuf[IHEXLINEMAX + 4];
+        long long lineno = 0;
+        while (!ihexended && fgets(inbuf, sizeof inbuf, in) != nullptr) {
+            lineno++;
+            const char *why = "longer than any record";
+            size_t len = strlen(inbuf);
+            int n = len > IHEXLINEMAX + 2 ? READBAD : ihexbin(inbuf, &why);
+            if (n == READBAD) {
+                fprintf(stderr, "invalid Intel HEX input line %lld: %s\n", lineno, why);
+                if (formhints)
+                    namelook(inbuf, lineno, name);
+                return EXITBAD;
+            }
+            maxused = n;
+        }
+        if (ferror(in))
+            return readfailed(name);
     } else {
         char inbuf[INBUFSIZE];
         long long lineno = 1;

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr char VERSION[] = VELLORY_VERSION;
-constexpr char optstring[] = "LHUW8bhsvef:";
+constexpr char optstring[] = "LHUW8bhisvef:";
 
 struct Options {
     int infmt = IMAGEHEX;       // an imageform
@@ -61,6 +61,7 @@ void printhelp(const char *name)
            "  -h          the image as hex lines (the default)\n"
            "  -b          the image as raw binary\n"
            "  -s          the image as S-records\n"
+           "  -i          the image as Intel HEX\n"
            "  -e          decode exactly: vellorygen makes the same image of the text\n"
            "  -f FILE     read the image from FILE\n"
            "  -v          print the version on standard error\n"
@@ -99,6 +100,9 @@ void readoptions(int argc, char **argv, Options *opt)
             break;
         case 's':
             opt->infmt = IMAGESREC;
+            break;
+        case 'i':
+            opt->infmt = IMAGEINTEL;
             break;
         case 'e':
             opt->exact = 1;
@@ -188,6 +192,9 @@ int main(int argc, char **argv)
     if (opt.exact) {
         recordlimit = EXACTRECORDS;
         formhints = 1;
+        // A chip holds the image and blank records after it: the generator
+        // pads them back with -p.
+        blanktail = 1;
     }
     int status = readimage(opt.in, opt.infmt, name);
     if (status != EXITOK)

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr const char *version = VELLORY_VERSION;
-constexpr const char *optstring = "o:r:bdhsvwxy";
+constexpr const char *optstring = "o:r:p:bdhisvwxy";
 
 // How an output naming the description file is refused: the file operand
 // takes standard input's place (openinput).
@@ -40,6 +40,8 @@ void printhelp(const char *name)
            "  -x          the image as hex lines, a mode record a line (the default)\n"
            "  -b          the image as raw binary\n"
            "  -s          the image as S-records\n"
+           "  -i          the image as Intel HEX\n"
+           "  -p CHIP     pad the image to a chip's size: 2716 ... 27512, or in bytes\n"
            "  -o FILE     write the image into FILE\n"
            "  -r FILE     write the reference card, for tbl and groff, into FILE\n"
            "  -d          print the mode dump before the image\n"
@@ -126,6 +128,8 @@ void checkoutputs(int argc, char **argv)
         case 'b':
         case 'x':
         case 's':
+        case 'i':
+        case 'p':
         case 'd':
         case 'w':
         case 'y':
@@ -212,6 +216,16 @@ void openoutput(const char *name)
     goutname = name;
 }
 
+// Why the argument of -p names no chip size, for chipbytes' answer.
+const char *chipproblem(long answer)
+{
+    if (answer == CHIPODD)
+        return "a size in bytes must be a multiple of 16, the size of a record";
+    if (answer == CHIPHUGE)
+        return "a size above 65536 bytes is beyond the 16-bit addresses of the image";
+    return "neither a chip (2716, 2732, 2764, 27128, 27256, 27512) nor a size in bytes";
+}
+
 } // namespace
 
 void yyerror(const char *s)
@@ -251,6 +265,8 @@ int main(int argc, char **argv)
 
     int outfmt = IMAGEHEX;
     int refcard = 0;
+    const char *chip = nullptr;
+    long chipsize = 0;
     int c;
     while ((c = getopt(argc, argv, optstring)) != -1) {
         switch (c) {
@@ -262,6 +278,17 @@ int main(int argc, char **argv)
             break;
         case 's':
             outfmt = IMAGESREC;
+            break;
+        case 'i':
+            outfmt = IMAGEINTEL;
+            break;
+        case 'p':
+            chip = optarg;
+            chipsize = chipbytes(optarg);
+            if (chipsize < 0) {
+                fprintf(stderr, "-p %s: %s\n", optarg, chipproblem(chipsize));
+                endrun(EXITBAD);
+            }
             break;
         case 'd':
             gdebug = 1;
@@ -291,6 +318,12 @@ int main(int argc, char **argv)
     }
 
     int rc = yyparse();
+    // A chip too small for the image gets no part of it.
+    if (rc == 0 && chip != nullptr && imagerecords() * 16L > chipsize) {
+        fprintf(stderr, "-p %s: the image of %d records, %ld bytes, does not fit in the chip's %ld bytes\n", chip,
+                imagerecords(), imagerecords() * 16L, chipsize);
+        endrun(EXITBAD);
+    }
     // Only a file read whole gives the image the findings are about.
     if (glint && rc == 0) {
         lint();
@@ -301,7 +334,7 @@ int main(int argc, char **argv)
     // A description file that gave no image is no success.
     if (rc != 0)
         endrun(EXITBAD);
-    writeplug(outfmt, goutfile);
+    writeplug(outfmt, goutfile, static_cast<int>(chipsize / 16));
     if (refcard)
         writerefcard(greffile);
     endrun(EXITOK);

@@ -126,14 +126,28 @@ std::span<const Dplfunnybits> dplfunnytable();
 unsigned totlookup(int secs);
 
 // The image forms, as the options choose them.
-enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3 };
+enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3, IMAGEINTEL = 4 };
 
-// The image writers. outfmt: an imageform.
+// The image writers. outfmt: an imageform. The image holds gnmodes records,
+// at most MAXMODES; with chiprecords above that, blank records follow up to
+// chiprecords, so that the image fills a chip.
 void writeplug(int outfmt, FILE *outfile);
+void writeplug(int outfmt, FILE *outfile, int chiprecords);
+int imagerecords();
+// The bytes of a chip for the argument of -p: an EPROM type of CHIPS, or a
+// size in bytes. CHIPNONE for neither, CHIPODD for a size that is no
+// multiple of a record, CHIPHUGE for one beyond the 16-bit addresses of the
+// S1 records.
+constexpr long CHIPNONE = -1;
+constexpr long CHIPODD = -2;
+constexpr long CHIPHUGE = -3;
+constexpr long CHIPMAX = 65536;
+long chipbytes(const char *arg);
 void onebits(unsigned char bitbuf[16]);
 void writebinary(const unsigned char bitbuf[16], FILE *outfile);
 void writehex(const unsigned char bitbuf[16], FILE *outfile);
 int writesrecord(const unsigned char bitbuf[16], FILE *outfile, int offset);
+void writeihex(const unsigned char bitbuf[16], FILE *outfile, int offset);
 
 // The reports.
 void writerefcard(FILE *reffile);

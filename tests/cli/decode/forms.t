@@ -41,6 +41,21 @@ FF 31 0A
 --- stderr
 invalid hex input line format
 warning: line 1 of img: it looks like a binary image, which -b reads
+=== intelashex
+run: vellorydecode -e img
+--- input img
+:10000000FFFFFFFFFFDFFFDFFFBFFFE123634C2578
+:00000001FF
+--- stderr
+invalid hex input line format
+warning: line 1 of img: it looks like Intel HEX, which -i reads
+=== srecasintel
+run: vellorydecode -e -i img
+--- input img
+S00D000076656C6C6F727967656EAB
+--- stderr
+invalid Intel HEX input line 1: no colon at its start
+warning: line 1 of img: it looks like S-records, which -s reads
 === srecasbinary
 # Read as binary, the input is short of a record here.
 run: vellorydecode -e -b img

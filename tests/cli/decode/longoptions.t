@@ -14,6 +14,7 @@ is -) and prints a description file for vellorygen, a mode block a record.
   -h          the image as hex lines (the default)
   -b          the image as raw binary
   -s          the image as S-records
+  -i          the image as Intel HEX
   -e          decode exactly: vellorygen makes the same image of the text
   -f FILE     read the image from FILE
   -v          print the version on standard error

@@ -9,6 +9,8 @@ or it is -) and writes the code plug image on standard output.
   -x          the image as hex lines, a mode record a line (the default)
   -b          the image as raw binary
   -s          the image as S-records
+  -i          the image as Intel HEX
+  -p CHIP     pad the image to a chip's size: 2716 ... 27512, or in bytes
   -o FILE     write the image into FILE
   -r FILE     write the reference card, for tbl and groff, into FILE
   -d          print the mode dump before the image
