@@ -13,6 +13,7 @@ int recordlimit = MAXRECORDS;
 int offset;
 int maxused;
 int overflow;
+int formhints;
 int blanktail;
 unsigned long ihexbase;
 int ihexended;
@@ -73,6 +74,30 @@ void store(uint64_t address, unsigned value)
 int reach(uint64_t end)
 {
     return static_cast<int>(end < imagesize() ? end : imagesize());
+}
+
+imagelook binlook;      // the look of the binary input, under formhints
+
+// What a refused Intel HEX line looks like, when it is in another form.
+void namelook(const char *inbuf, long long lineno, const char *name)
+{
+    imagelook look = looksof(reinterpret_cast<const unsigned char *>(inbuf), strlen(inbuf), true);
+    if (look != LOOKSNONE && look != LOOKSINTEL)
+        fprintf(stderr, "warning: line %lld of %s: it looks like %s\n", lineno, name, lookname(look));
+}
+
+// The refused line, and what it looks like.
+void namerefused(const char *inbuf, long long lineno, int infmt, const char *name)
+{
+    std::size_t n = strlen(inbuf);
+    imagelook look = looksof(reinterpret_cast<const unsigned char *>(inbuf), n, true);
+    const char *what = infmt == IMAGESREC ? "no S-record" : "not sixteen hex numbers";
+    if (look != LOOKSNONE)
+        fprintf(stderr, "warning: line %lld of %s: it looks like %s\n", lineno, name, lookname(look));
+    else if (strcmp(inbuf, "\n") == 0 || strcmp(inbuf, "\r\n") == 0)
+        fprintf(stderr, "warning: line %lld of %s: an empty line\n", lineno, name);
+    else
+        fprintf(stderr, "warning: line %lld of %s: %s\n", lineno, name, what);
 }
 
 int readfailed(const char *name)
@@ -173,6 +198,8 @@ int rawbin(FILE *in)
         while ((c = getc(in)) != EOF && !overflow)
             store(imagesize(), static_cast<unsigned>(c));
     }
+    if (formhints)
+        binlook = looksof(cinbuf, n, false);
     if (n < RECORDSIZE)
         return READBAD;
     for (size_t i = 0; i < n; i++)
@@ -279,10 +306,12 @@ int readimage(FILE *in, int infmt, const char *name)
         int n = rawbin(in);
         if (ferror(in))
             return readfailed(name);
-        if (n == READBAD) {
+        if (n == READBAD)
             fputs("short binary file\n", stderr);
+        if (formhints && binlook != LOOKSBINARY && binlook != LOOKSNONE)
+            fprintf(stderr, "warning: %s is no binary image: it looks like %s\n", name, lookname(binlook));
+        if (n == READBAD)
             return EXITBAD;
-        }
         maxused = n;
     } else if (infmt == IMAGEINTEL) {
         // The longest record, its CR LF and the terminating zero, and one
@@ -296,6 +325,8 @@ int readimage(FILE *in, int infmt, const char *name)
             int n = len > IHEXLINEMAX + 2 ? READBAD : ihexbin(inbuf, &why);
             if (n == READBAD) {
                 fprintf(stderr, "invalid Intel HEX input line %lld: %s\n", lineno, why);
+                if (formhints)
+                    namelook(inbuf, lineno, name);
                 return EXITBAD;
             }
             maxused = n;
@@ -304,13 +335,20 @@ int readimage(FILE *in, int infmt, const char *name)
             return readfailed(name);
     } else {
         char inbuf[INBUFSIZE];
+        long long lineno = 1;
         while (readline(inbuf, in)) {
             int n = infmt == IMAGESREC ? srecbin(inbuf) : hexbin(inbuf);
             if (n == READBAD) {
                 fputs("invalid hex input line format\n", stderr);
+                if (formhints)
+                    namerefused(inbuf, lineno, infmt, name);
                 return EXITBAD;
             }
             maxused = n;
+            // A long line comes in pieces; the line count moves at its end.
+            std::size_t len = strlen(inbuf);
+            if (len > 0 && inbuf[len - 1] == '\n')
+                lineno++;
         }
         if (ferror(in))
             return readfailed(name);

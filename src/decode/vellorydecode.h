@@ -93,6 +93,17 @@ int readline(char *inbuf, FILE *in);
 // exit status for it; EXITOK otherwise.
 int readimage(FILE *in, int infmt, const char *name);
 
+// The exact decoding names the form an input seems to be in when the reader
+// of the form asked for refuses a line of it, or reads it as binary, and the
+// line refused; set by main.
+extern int formhints;
+enum imagelook { LOOKSNONE, LOOKSBINARY, LOOKSHEX, LOOKSSREC, LOOKSINTEL };
+// The look of n bytes, the start of an input, or a line as fgets read it
+// (wholeline: then no byte after a zero came).
+imagelook looksof(const unsigned char *p, std::size_t n, bool wholeline);
+// "S-records, which -s reads" and the like.
+const char *lookname(imagelook look);
+
 // Exit statuses of the decoder. A file that cannot be opened, or standard
 // output that cannot be written, ends the run with the system error number.
 enum exitstatus {

@@ -1,5 +1,5 @@
-// vellorygen: reads a code plug description file on standard input and
-// writes the code plug image, and on request the mode dump and the
+// vellorygen: reads a code plug description file (the file operand, or
+// standard input) and writes the code plug image, and on request the mode dump and the
 // reference card.
 //
 // How a run ends: every exit goes through endrun(status). A failed write or
@@ -7,6 +7,8 @@
 // ended with, because the file it names is then incomplete; the image's
 // failure is reported before the card's, and its number is the status.
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -23,6 +25,38 @@ namespace {
 
 constexpr const char *version = VELLORY_VERSION;
 constexpr const char *optstring = "o:r:p:bdhisvwxy";
+
+// How an output naming the description file is refused: the file operand
+// takes standard input's place (openinput).
+const char *isinput = "is the description file on standard input; not opened for writing";
+
+void printhelp(const char *name)
+{
+    printf("usage: %s [options] [FILE]\n"
+           "Reads the code plug description file FILE (standard input when there is none,\n"
+           "or it is -) and writes the code plug image on standard output.\n"
+           "  -x          the image as hex lines, a mode record a line (the default)\n"
+           "  -b          the image as raw binary\n"
+           "  -s          the image as S-records\n"
+           "  -i          the image as Intel HEX\n"
+           "  -p CHIP     pad the image to a chip's size: 2716 ... 27512, or in bytes\n"
+           "  -o FILE     write the image into FILE\n"
+           "  -r FILE     write the reference card, for tbl and groff, into FILE\n"
+           "  -d          print the mode dump before the image\n"
+           "  -w          name likely mistakes and the fix of a slip, on standard error\n"
+           "  -y          trace the parser on standard error\n"
+           "  -v          print the version on standard error\n"
+           "  -h          print the usage line on standard error and end with status 14\n"
+           "  --help      print this help on standard output\n"
+           "  --version   print the version on standard output\n",
+           name);
+}
+
+[[noreturn]] void usage(const char *name)
+{
+    fprintf(stderr, "usage: %s [-dhsvxy] [-o outfile] [-r refcard-file]\n", name);
+    endrun(EXITBAD);
+}
 
 [[noreturn]] void refuse(const char *name, const char *why)
 {
@@ -56,7 +90,7 @@ void checkoutputs(int argc, char **argv)
         case 'o':
         case 'r':
             if (instdin && fileidof(optarg, &id) && sameregular(id, in))
-                refuse(optarg, "is the description file on standard input; not opened for writing");
+                refuse(optarg, isinput);
             if (instdin && in.fifo && fileidof(optarg, &id) && id.fifo && samefile(id, in))
                 refuse(optarg, "is the pipe on standard input; not opened for writing");
             (c == 'o' ? outname : refname) = optarg;
@@ -93,17 +127,61 @@ void checkoutputs(int argc, char **argv)
     optind = 0;
 }
 
+[[noreturn]] void openfailed(const char *name)
+{
+    int err = errno;
+    perror(name);
+    endrun(err);
+}
+
+// The description file named by the operand takes over the standard input
+// descriptor: it is read, and the outputs are checked against it, as
+// standard input is. Before anything is opened, since a second operand is a
+// usage error and a missing file must leave the outputs untouched. Options
+// that end the run first (-v, -h, a bad option) are read again below, where
+// they end it, and the operands are not looked at.
+void openinput(int argc, char **argv)
+{
+    opterr = 0;
+    int c;
+    bool ended = false;
+    while (!ended && (c = getopt(argc, argv, optstring)) != -1)
+        ended = c == '?' || c == 'v' || c == 'h';
+    int first = optind;
+    opterr = 1;
+    optind = 0;
+    if (ended || first >= argc)
+        return;
+    if (argc - first > 1) {
+        fprintf(stderr, "%s: more than one description file: %s, %s\n", argv[0], argv[first], argv[first + 1]);
+        endrun(EXITBAD);
+    }
+    const char *name = argv[first];
+    if (strcmp(name, "-") == 0)
+        return;
+    int fd = open(name, O_RDONLY | textmode);
+    if (fd < 0)
+        openfailed(name);
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        openfailed(name);
+    }
+    if (dup2(fd, STDIN_FILENO) < 0)
+        openfailed(name);
+    close(fd);
+    ginname = name;
+    isinput = "is the description file; not opened for writing";
+}
+
 // The image file takes over the descriptor of standard output, under the
 // image stream: the mode dump, written to standard output, lands in the
 // same file, before the image.
 void openoutput(const char *name)
 {
     FILE *f = fopen(name, "w");
-    if (f == nullptr || dup2(fileno(f), STDOUT_FILENO) < 0) {
-        int err = errno;
-        perror(name);
-        endrun(err);
-    }
+    if (f == nullptr || dup2(fileno(f), STDOUT_FILENO) < 0)
+        openfailed(name);
     fclose(f);
     goutname = name;
 }
@@ -123,6 +201,8 @@ const char *chipproblem(long answer)
 void yyerror(const char *s)
 {
     fprintf(stderr, "%s on line %lld\n", s, glineno);
+    if (glint)
+        hintsyntax(s);
 }
 
 int main(int argc, char **argv)
@@ -140,6 +220,17 @@ int main(int argc, char **argv)
         perror("standard output");
         endrun(err);
     }
+    switch (findlongoption(argc, argv, optstring)) {
+    case LONGHELP:
+        printhelp(argv[0]);
+        endrun(EXITOK);
+    case LONGVERSION:
+        printf("vellorygen v%s\n", version);
+        endrun(EXITOK);
+    case LONGNONE:
+        break;
+    }
+    openinput(argc, argv);
     checkoutputs(argc, argv);
 
     int outfmt = IMAGEHEX;
@@ -183,11 +274,8 @@ int main(int argc, char **argv)
             break;
         case 'r':
             greffile = fopen(optarg, "w");
-            if (greffile == nullptr) {
-                int err = errno;
-                perror(optarg);
-                endrun(err);
-            }
+            if (greffile == nullptr)
+                openfailed(optarg);
             grefname = optarg;
             refcard = 1;
             break;
@@ -195,8 +283,7 @@ int main(int argc, char **argv)
             fprintf(stderr, "vellorygen v%s\n", version);
             endrun(EXITOK);
         default:
-            fprintf(stderr, "usage: %s [-dhsvxy] [-o outfile] [-r refcard-file]\n", argv[0]);
-            endrun(EXITBAD);
+            usage(argv[0]);
         }
     }
 
@@ -208,8 +295,10 @@ int main(int argc, char **argv)
         endrun(EXITBAD);
     }
     // Only a file read whole gives the image the findings are about.
-    if (glint && rc == 0)
+    if (glint && rc == 0) {
         lint();
+        hintnomode();
+    }
     if (gdebug)
         dumpmodes();
     // A description file that gave no image is no success.

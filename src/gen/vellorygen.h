@@ -167,3 +167,12 @@ void notelabel(const char *written);
 void notescan();                        // the entry just added to the scan list
 void notemode(int n);                   // the block just committed as mode n
 void lint();
+
+// The hints of -w: a line in the language's words after the message of a
+// syntax error or an unknown word, and after the lint, a file without modes.
+extern const char *ginname;             // the description file, as the user named it
+void notetoken(int tok, const char *text, int len, const char *comma); // each token the parser gets
+void noteemptystring();                 // two quotation marks, the second opening a string anew
+void hintsyntax(const char *msg);       // after yyerror's message
+void hintword(const char *word, const char *expecting); // after the message of an unknown word
+void hintnomode();
