@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,9 +25,16 @@ protected:
         offset = 0;
         maxused = 0;
         overflow = 0;
+        blanktail = 0;
+        ihexbase = 0;
+        ihexended = 0;
         recordlimit = MAXRECORDS;
     }
-    void TearDown() override { recordlimit = MAXRECORDS; }
+    void TearDown() override
+    {
+        recordlimit = MAXRECORDS;
+        blanktail = 0;
+    }
 };
 
 // A stream holding data, read from its start.
@@ -196,7 +204,16 @@ const Sreccase sreccases[] = {
     {"oddlength", "S1130020ABC", 0, 48, 32, 0xAB, 0},
     {"noaddress", "S11300", 7, 7, 0, 0, 0},
     {"nocount", "S1", 7, 7, 0, 0, 0},
-    {"badcount", "S1G30000FFFF\n", 7, 7, 0, 0, 0},
+    // Blanks and a CR LF after a line that ends early are no characters of it.
+    {"endsearlyblanks", "S1130020AB \t\r\n", 0, 48, 32, 0xAB, 0},
+    // A character that is no hex digit refuses the line, wherever the
+    // reader meets it: in the count, the address or the data.
+    {"badcount", "S1G30000FFFF\n", 7, READBAD, 0, 0, 0},
+    {"badaddress", "S11300G0FFFF\n", 7, READBAD, 0, 0, 0},
+    {"baddata", "S1130020Z1B8FFDFFFBFFFE123634C25000000004E\n", 0, READBAD, 0x20, 0, 0},
+    {"baddatalast", "S1130020F1B8FFDFFFBFFFE123634C250000000Z4E\n", 0, READBAD, 0, 0, 0},
+    {"blankindata", "S1130020F1 B8FFDFFFBFFFE123634C25000000004E\n", 0, READBAD, 0, 0, 0},
+    {"baddatabeyondtheimage", "S11307F8A0A1A2A3A4A5A6A7A8A9AAABACADAEZF00\n", 0, READBAD, 0, 0, 0},
     // Counts too small for the address and checksum carry no data.
     {"s1count00", "S1000040FFFF\n", 7, 7, 0x40, 0, 0},
     {"s1count02", "S1020040FFFF\n", 7, 7, 0x40, 0, 0},
@@ -353,6 +370,44 @@ TEST_P(lines, longlinescomeinpiecesof255)
 INSTANTIATE_TEST_SUITE_P(readline, lines, testing::ValuesIn(linecases),
                          [](const testing::TestParamInfo<Linecase> &i) { return i.param.name; });
 
+struct Lineendcase {
+    const char *name;
+    std::string input;
+    std::string lines[4];   // what each read gives, up to the end of the input
+};
+
+// LF, CR LF and CR alone each end one line; CR CR LF is a line and an empty one.
+const Lineendcase lineendcases[] = {
+    {"cr", "A\rB\rC\r", {"A\n", "B\n", "C\n"}},
+    {"crlf", "A\r\nB\r\n", {"A\n", "B\n"}},
+    {"mixed", "A\rB\r\nC\nD", {"A\n", "B\n", "C\n", "D"}},
+    {"crcrlf", "A\r\r\nB\n", {"A\n", "\n", "B\n"}},
+    {"crlast", "A\r", {"A\n"}},
+    {"crafter255", std::string(255, 'A') + "\rB\r", {std::string(255, 'A') + "\n", "B\n"}},
+    {"crlfafter255", std::string(255, 'A') + "\r\nB", {std::string(255, 'A') + "\n", "B"}},
+};
+
+class lineends : public testing::TestWithParam<Lineendcase> {};
+
+TEST_P(lineends, everylineendendsoneline)
+{
+    const Lineendcase &c = GetParam();
+    FILE *in = streamof(c.input);
+    ASSERT_NE(in, nullptr);
+    char inbuf[INBUFSIZE];
+    for (const std::string &line : c.lines) {
+        if (line.empty())
+            break;
+        ASSERT_EQ(readline(inbuf, in), 1);
+        EXPECT_EQ(inbuf, line);
+    }
+    EXPECT_EQ(readline(inbuf, in), 0);
+    fclose(in);
+}
+
+INSTANTIATE_TEST_SUITE_P(readline, lineends, testing::ValuesIn(lineendcases),
+                         [](const testing::TestParamInfo<Lineendcase> &i) { return i.param.name; });
+
 TEST_F(readers, hexlinesplitat255givestworecords)
 {
     std::string first = hexline(0x10);
@@ -404,6 +459,169 @@ TEST_P(images, readthewholeinput)
 
 INSTANTIATE_TEST_SUITE_P(readimage, images, testing::ValuesIn(imagecases),
                          [](const testing::TestParamInfo<Imagecase> &i) { return i.param.name; });
+
+struct Ihexcase {
+    const char *name;
+    const char *line;
+    unsigned long base; // ihexbase before the line
+    int result;
+    unsigned address;   // where the first data byte lands
+    unsigned first;     // expected byte there, and at address + 1
+    unsigned second;
+    unsigned long baseafter;
+};
+
+const Ihexcase ihexcases[] = {
+    {"data", ":10000000FFFFFFFFF1B8FFDFFFBFFFE123634C25D8\n", 0, 16, 4, 0xF1, 0xB8, 0},
+    {"crlf", ":10000000FFFFFFFFF1B8FFDFFFBFFFE123634C25D8\r\n", 0, 16, 4, 0xF1, 0xB8, 0},
+    {"noline end", ":10000000FFFFFFFFF1B8FFDFFFBFFFE123634C25D8", 0, 16, 4, 0xF1, 0xB8, 0},
+    {"lowercase", ":10000000ffffffffF1b8ffdfffbfffe123634c25d8\n", 0, 16, 4, 0xF1, 0xB8, 0},
+    {"twobytes", ":02002100ABCD65\n", 0, 35, 0x21, 0xAB, 0xCD, 0},
+    {"onthebase", ":02000100ABCD85\n", 0x40, 0x43, 0x41, 0xAB, 0xCD, 0x40},
+    {"nodata", ":00004000C0\n", 0, 0x40, 0, 0, 0, 0},
+    {"segment", ":020000020010EC\n", 0, 0, 0, 0, 0, 0x100},
+    {"linear", ":020000040001F9\n", 0, 0, 0, 0, 0, 0x10000},
+    {"linearzero", ":020000040000FA\n", 0x10000, 0, 0, 0, 0, 0},
+    {"startsegment", ":0400000300001234B3\n", 0, 0, 0, 0, 0, 0},
+    {"startlinear", ":0400000500001234B1\n", 0, 0, 0, 0, 0, 0},
+    {"end", ":00000001FF\n", 0, 0, 0, 0, 0, 0},
+    {"checksum", ":10000000FFFFFFFFF1B8FFDFFFBFFFE123634C25D9\n", 0, READBAD, 4, 0, 0, 0},
+    {"checksumoffbyone", ":02002100ABCD64\n", 0, READBAD, 0x21, 0, 0, 0},
+    {"nocolon", "10000000FFFFFFFFF1B8FFDFFFBFFFE123634C25B8\n", 0, READBAD, 4, 0, 0, 0},
+    {"empty", "\n", 0, READBAD, 0, 0, 0, 0},
+    {"crlfonly", "\r\n", 0, READBAD, 0, 0, 0, 0},
+    {"colononly", ":\n", 0, READBAD, 0, 0, 0, 0},
+    {"space", ": 02002100ABCD65\n", 0, READBAD, 0x21, 0, 0, 0},
+    {"odd", ":02002100ABCD655\n", 0, READBAD, 0x21, 0, 0, 0},
+    {"countshort", ":01002100ABCD06\n", 0, READBAD, 0x21, 0, 0, 0},
+    {"countlong", ":03002100ABCD04\n", 0, READBAD, 0x21, 0, 0, 0},
+    {"type06", ":00000006FA\n", 0, READBAD, 0, 0, 0, 0},
+    {"linearshort", ":0100000400FB\n", 0, READBAD, 0, 0, 0, 0},
+    {"segmentlong", ":03000002000000FB\n", 0, READBAD, 0, 0, 0, 0},
+};
+
+class ihexlines : public readers, public testing::WithParamInterface<Ihexcase> {};
+
+TEST_P(ihexlines, storesbyaddressandchecksthesum)
+{
+    const Ihexcase &c = GetParam();
+    ihexbase = c.base;
+    const char *why = nullptr;
+    EXPECT_EQ(ihexbin(c.line, &why), c.result);
+    EXPECT_EQ(why != nullptr && c.result == READBAD, c.result == READBAD);
+    EXPECT_EQ(at(c.address), c.first);
+    EXPECT_EQ(at(c.address + 1), c.second);
+    EXPECT_EQ(ihexbase, c.result == READBAD ? c.base : c.baseafter);
+    EXPECT_EQ(ihexended, std::strcmp(c.name, "end") == 0 ? 1 : 0);
+    EXPECT_EQ(overflow, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ihexbin, ihexlines, testing::ValuesIn(ihexcases),
+                         [](const testing::TestParamInfo<Ihexcase> &i) {
+                             std::string n = i.param.name;
+                             n.erase(std::remove(n.begin(), n.end(), ' '), n.end());
+                             return n;
+                         });
+
+TEST_F(readers, ihexdatabeyondthebufferisflagged)
+{
+    const char *why = nullptr;
+    EXPECT_EQ(ihexbin(":1007F800A0A1A2A3A4A5A6A7A8A9AAABACADAEAF79\n", &why), IMAGESIZE);
+    EXPECT_EQ(overflow, 1);
+    EXPECT_EQ(at(IMAGESIZE - 1), 0xA7u);
+    EXPECT_EQ(at(0), 0u) << "an address must not wrap into the buffer";
+}
+
+// A chip dump: the image, then blank records. Under blanktail the blank
+// records beyond the buffer are no overflow in any form; one byte that is
+// not blank is.
+TEST_F(readers, blanktailofachipisnooverflow)
+{
+    struct Formcase {
+        int infmt;
+        std::string (*image)(unsigned records, bool dirty);
+    };
+    const Formcase forms[] = {
+        {1,
+         [](unsigned records, bool dirty) {
+             std::string s(16 * records, '\xff');
+             if (dirty)
+                 s[s.size() - 3] = 0;
+             return s;
+         }},
+        {2,
+         [](unsigned records, bool dirty) {
+             std::string s;
+             for (unsigned r = 0; r < records; r++)
+                 s += dirty && r == records - 1 ? hexline(0) : std::string("FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n");
+             return s;
+         }},
+        {3,
+         [](unsigned records, bool dirty) {
+             std::string s;
+             for (unsigned r = 0; r < records; r++) {
+                 char b[16];
+                 snprintf(b, sizeof b, "S113%04X", 16 * r);
+                 s += b + std::string(dirty && r == records - 1 ? 30 : 32, 'F') + (dirty && r == records - 1 ? "0000\n" : "00\n");
+             }
+             return s;
+         }},
+        {4,
+         [](unsigned records, bool dirty) {
+             std::string s;
+             for (unsigned r = 0; r < records; r++) {
+                 char b[64];
+                 unsigned last = dirty && r == records - 1 ? 0xFE : 0xFF;
+                 unsigned sum = 0x10 + (16 * r >> 8) + (16 * r & 0xFF) + 15 * 0xFF + last;
+                 snprintf(b, sizeof b, ":10%04X00", 16 * r);
+                 s += b + std::string(30, 'F');
+                 snprintf(b, sizeof b, "%02X%02X\n", last, (0x100 - (sum & 0xFF)) & 0xFF);
+                 s += b;
+             }
+             return s + ":00000001FF\n";
+         }},
+    };
+    for (const Formcase &f : forms) {
+        for (bool dirty : {false, true}) {
+            SetUp();
+            recordlimit = EXACTRECORDS;
+            blanktail = 1;
+            FILE *in = streamof(f.image(4096, dirty));
+            ASSERT_NE(in, nullptr);
+            EXPECT_EQ(readimage(in, f.infmt, "image"), EXITOK);
+            fclose(in);
+            EXPECT_EQ(maxused, EXACTRECORDS * RECORDSIZE) << "form " << f.infmt;
+            EXPECT_EQ(overflow, dirty ? 1 : 0) << "form " << f.infmt << (dirty ? ", a byte not blank" : ", all blank");
+        }
+    }
+    // Without blanktail the padding is records like any other.
+    SetUp();
+    recordlimit = EXACTRECORDS;
+    FILE *in = streamof(std::string(16 * 257, '\xff'));
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(readimage(in, 1, "image"), EXITOK);
+    fclose(in);
+    EXPECT_EQ(overflow, 1);
+}
+
+TEST_F(readers, ihexstopsattheendrecordandnamesabadline)
+{
+    FILE *in = streamof(":0200000400010000F9\r\n");
+    ASSERT_NE(in, nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(readimage(in, 4, "image"), EXITBAD);
+    fclose(in);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "invalid Intel HEX input line 1: its byte count differs from the bytes it holds\n");
+
+    SetUp();
+    in = streamof(":02002100ABCD65\r\n:00000001FF\r\n:02002100ABCD06\r\nno record\n");
+    ASSERT_NE(in, nullptr);
+    EXPECT_EQ(readimage(in, 4, "image"), EXITOK);
+    fclose(in);
+    EXPECT_EQ(maxused, 35);
+    EXPECT_EQ(at(0x21), 0xABu);
+}
 
 // Windows opens no directory as a stream and starts programs otherwise; the
 // command-line cases run the Windows decoder.

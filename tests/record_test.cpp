@@ -53,7 +53,7 @@ TEST(recordfields, everybitbelongstoonefield)
 {
     for (int b = LOWBAND; b < ABOVEBANDS; b++) {
         unsigned seen[RECORDSIZE] = {};
-        for (const Field &f : recordfields) {
+        for (const Recordfield &f : recordfields) {
             if ((f.bands >> b & 1) == 0)
                 continue;
             for (const Fieldpart &p : f.parts) {
@@ -68,7 +68,7 @@ TEST(recordfields, everybitbelongstoonefield)
     for (int b = LOWBAND; b < ABOVEBANDS; b++)
         for (int id = 0; id < NFIELDS; id++) {
             int entries = 0;
-            for (const Field &f : recordfields)
+            for (const Recordfield &f : recordfields)
                 entries += f.id == id && (f.bands >> b & 1);
             EXPECT_EQ(entries, id == FRXEXTENDER && b != LOWBAND ? 0 : 1) << id << " band " << b;
         }

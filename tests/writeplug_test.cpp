@@ -170,6 +170,12 @@ TEST(writers, onerecord)
 
     f = std::tmpfile();
     ASSERT_NE(f, nullptr);
+    writeihex(bytes, f, 0x1230);
+    EXPECT_EQ(readall(f), ":10123000000102030405060708090A0B0C0D0E0F36\n");
+    std::fclose(f);
+
+    f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
     writebinary(bytes, f);
     EXPECT_EQ(readall(f), std::string(reinterpret_cast<const char *>(bytes), 16));
     std::fclose(f);
@@ -177,6 +183,47 @@ TEST(writers, onerecord)
     unsigned char buf[16] = {};
     onebits(buf);
     EXPECT_EQ(std::string(reinterpret_cast<const char *>(buf), 16), blankbin);
+}
+
+TEST(writeplug, paddedtoachip)
+{
+    initglobals();
+    gnmodes = 2;
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    writeplug(IMAGEINTEL, f, 4096);
+    std::vector<std::string> l = lines(readall(f));
+    std::fclose(f);
+    ASSERT_EQ(l.size(), 4097u);
+    EXPECT_EQ(l[4095], ":10FFF000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF11");
+    EXPECT_EQ(l[4096], ":00000001FF");
+    // Fewer records than the image holds pad nothing and cut nothing.
+    f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    writeplug(IMAGEBINARY, f, 1);
+    EXPECT_EQ(readall(f).size(), 32u);
+    std::fclose(f);
+    initglobals();
+}
+
+struct Chipcase {
+    const char *arg;
+    long bytes;
+};
+
+const Chipcase chipcases[] = {
+    {"2716", 2048}, {"2732", 4096}, {"2764", 8192}, {"27128", 16384}, {"27256", 32768}, {"27512", 65536},
+    {"16", 16}, {"0016", 16}, {"65536", 65536}, {"2048", 2048}, {"65520", 65520},
+    {"27C512", CHIPNONE}, {"", CHIPNONE}, {"0", CHIPNONE}, {"-16", CHIPNONE}, {"+16", CHIPNONE},
+    {" 16", CHIPNONE}, {"16 ", CHIPNONE}, {"0x10", CHIPNONE}, {"16k", CHIPNONE},
+    {"8", CHIPODD}, {"2717", CHIPODD}, {"65535", CHIPODD},
+    {"65552", CHIPHUGE}, {"99999999999999999999999", CHIPHUGE}, {"99999999999999999999999x", CHIPNONE},
+};
+
+TEST(writeplug, chipbytes)
+{
+    for (const Chipcase &c : chipcases)
+        EXPECT_EQ(chipbytes(c.arg), c.bytes) << "-p " << c.arg;
 }
 
 // The writers do not check their output calls; a failed write must still

@@ -5,7 +5,7 @@
 // Modes of an image, and entries of a scan list.
 constexpr int MAXMODES = 256;
 
-// One mode (channel) of the radio. Field order and types are part of the
+// One mode (channel) of the radio. Recordfield order and types are part of the
 // design: the dump, the card and the encoder all read this record as is.
 struct Modestruct {
     int defined;            // 1 once a block for this mode number was read

@@ -4,7 +4,7 @@
 
 #include "record.h"
 
-unsigned fieldvalue(const Field &f, const unsigned char r[RECORDSIZE])
+unsigned fieldvalue(const Recordfield &f, const unsigned char r[RECORDSIZE])
 {
     const Fieldpart &p = f.parts[0];
     return (r[p.byte] & p.mask) >> std::countr_zero(p.mask);
@@ -12,11 +12,11 @@ unsigned fieldvalue(const Field &f, const unsigned char r[RECORDSIZE])
 
 const char *fieldword(fieldid id, unsigned value)
 {
-    const Field &f = recordfield(id);
+    const Recordfield &f = recordfield(id);
     return value < 4 ? f.words[value] : nullptr;
 }
 
-bool fielddiffers(const Field &f, const unsigned char a[RECORDSIZE], const unsigned char b[RECORDSIZE])
+bool fielddiffers(const Recordfield &f, const unsigned char a[RECORDSIZE], const unsigned char b[RECORDSIZE])
 {
     for (const Fieldpart &p : f.parts)
         if (((a[p.byte] ^ b[p.byte]) & p.mask) != 0)

@@ -23,7 +23,7 @@ constexpr int ALLBANDS = (1 << ABOVEBANDS) - 1;
 constexpr int LOWBANDONLY = 1 << LOWBAND;
 constexpr int NOTLOWBAND = ALLBANDS & ~LOWBANDONLY;
 
-struct Field {
+struct Recordfield {
     fieldid id;
     const char *name;
     Fieldpart parts[5];     // a mask of 0 ends the list
@@ -33,7 +33,7 @@ struct Field {
 
 // Every bit of the record belongs to one field in each band. The receive
 // prescaler bits are the extender's in the low band.
-constexpr Field recordfields[] = {
+constexpr Recordfield recordfields[] = {
     {FSCANLIST, "npscanlist", {{0, 0xFF}, {1, 0xFF}, {2, 0xFF}, {3, 0xFF}}, ALLBANDS, {}},
     {FTXSQUELCH, "tx squelch code", {{4, 0xFF}, {5, 0x7F}}, ALLBANDS, {}},
     {FTXMPL, "txmpl", {{5, 0x80}}, ALLBANDS, {"yes", "no"}},                 // active-low
@@ -57,20 +57,20 @@ constexpr Field recordfields[] = {
 };
 
 // The entry of a field that a one-part field's words come from.
-constexpr const Field &recordfield(fieldid id)
+constexpr const Recordfield &recordfield(fieldid id)
 {
-    for (const Field &f : recordfields)
+    for (const Recordfield &f : recordfields)
         if (f.id == id)
             return f;
     return recordfields[0];
 }
 
 // The value of a one-part field: its bits, shifted down.
-unsigned fieldvalue(const Field &f, const unsigned char r[RECORDSIZE]);
+unsigned fieldvalue(const Recordfield &f, const unsigned char r[RECORDSIZE]);
 // The word of a value of a one-part field, or null.
 const char *fieldword(fieldid id, unsigned value);
 // Whether a record differs from another in the bits of a field.
-bool fielddiffers(const Field &f, const unsigned char a[RECORDSIZE], const unsigned char b[RECORDSIZE]);
+bool fielddiffers(const Recordfield &f, const unsigned char a[RECORDSIZE], const unsigned char b[RECORDSIZE]);
 
 // One direction's coded squelch pair.
 struct Squelchfields {

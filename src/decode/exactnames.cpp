@@ -172,7 +172,7 @@ constexpr Describer describers[NFIELDS] = {
 
 void warnfields(int mode, band b, const Record r, const Record again)
 {
-    for (const Field &f : recordfields) {
+    for (const Recordfield &f : recordfields) {
         if ((f.bands >> b & 1) == 0 || !fielddiffers(f, r, again))
             continue;
         char held[160];

@@ -104,7 +104,7 @@ int misfits(const Exactimage &x, int k, long long hz)
 {
     Settings s = x.splits;
     split(s, k) = exactvalue(hz);
-    const Field &range = recordfield(k == TXVCO ? FTXRANGE : FRXRANGE);
+    const Recordfield &range = recordfield(k == TXVCO ? FTXRANGE : FRXRANGE);
     int bad = 0;
     for (int i = 0; i < x.n; i++) {
         if (!x.defined[i])
@@ -155,8 +155,8 @@ void choosesplits(Exactimage *x)
     encodeall(x, defaults);
     Bounds b[NSPLITS];
     bool groupwrong[2] = {false, false};
-    const Field &txrange = recordfield(FTXRANGE);
-    const Field &rxrange = recordfield(FRXRANGE);
+    const Recordfield &txrange = recordfield(FTXRANGE);
+    const Recordfield &rxrange = recordfield(FRXRANGE);
     for (int i = 0; i < x->n; i++) {
         if (!x->defined[i])
             continue;

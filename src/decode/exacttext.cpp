@@ -119,8 +119,8 @@ void choosefrequency(const Record r, band b, Checkmode *m, bool tx, const Settin
     // The frequency's bits and the reference code that the transmit
     // frequency chose. In the low band the receive prescaler bits hold the
     // extender setting, which is already the record's.
-    const Field &freq = recordfield(tx ? FTXFREQ : FRXFREQ);
-    const Field &ref = recordfield(FREFFREQ);
+    const Recordfield &freq = recordfield(tx ? FTXFREQ : FRXFREQ);
+    const Recordfield &ref = recordfield(FREFFREQ);
     for (int i = 0; i < n; i++) {
         *hz = cand[i];
         Record out;

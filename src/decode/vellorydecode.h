@@ -29,11 +29,13 @@ extern int recordlimit;
 extern int offset;      // hex lines accepted so far: the next record to fill
 extern int maxused;     // one past the highest image byte filled
 // Set when the input held more than recordlimit records; the excess is
-// dropped and the run says so once.
+// dropped and the run says so once. With blanktail set, blank bytes beyond
+// recordlimit records (a chip's padding) are dropped without a word.
 extern int overflow;
+extern int blanktail;
 
 // The image forms the readers take, as the options choose them.
-enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3 };
+enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3, IMAGEINTEL = 4 };
 
 // The radio types, indexes into rtype: each chooses its frequency formulas.
 enum radiotype { RADIOLOW = 1, RADIOHIGH = 2, RADIOUHF1 = 3, RADIOUHF25 = 4, RADIO800 = 5 };
@@ -60,14 +62,35 @@ constexpr int READBAD = -1;
 int hexbin(const char *inbuf);
 int srecbin(const char *inbuf);
 int rawbin(FILE *in);
+// Intel HEX: one line, its CR LF or LF included. Data records go to bigbuf
+// at ihexbase plus their address, which the extended address records set;
+// the end record sets ihexended. READBAD, with why set, for a line that is
+// no record, a wrong checksum among them.
+constexpr int IHEXMAXBYTES = 5 + 255;
+constexpr int IHEXLINEMAX = 1 + 2 * IHEXMAXBYTES;
+extern unsigned long ihexbase;
+extern int ihexended;
+int ihexbin(const char *inbuf, const char **why);
 // Reads one line of at most LINEMAX characters into inbuf (INBUFSIZE
-// characters); a longer line comes back in pieces. Returns 0 at the end of
-// the input.
+// characters); a longer line comes back in pieces. LF, CR LF and CR alone
+// each end a line, which keeps a LF at its end. Returns 0 at the end of the
+// input.
 int readline(char *inbuf, FILE *in);
 // Reads the whole image from in, in the form infmt (an imageform), into bigbuf and sets maxused. Reports bad input, and a read
 // error naming the input name, on the standard error stream and returns the
 // exit status for it; EXITOK otherwise.
 int readimage(FILE *in, int infmt, const char *name);
+
+// The exact decoding names the form an input seems to be in when the reader
+// of the form asked for refuses a line of it, or reads it as binary, and the
+// line refused; set by main.
+extern int formhints;
+enum imagelook { LOOKSNONE, LOOKSBINARY, LOOKSHEX, LOOKSSREC, LOOKSINTEL };
+// The look of n bytes, the start of an input, or a line as fgets read it
+// (wholeline: then no byte after a zero came).
+imagelook looksof(const unsigned char *p, std::size_t n, bool wholeline);
+// "S-records, which -s reads" and the like.
+const char *lookname(imagelook look);
 
 // Exit statuses of the decoder. A file that cannot be opened, or standard
 // output that cannot be written, ends the run with the system error number.

@@ -385,7 +385,9 @@ void checkrest(const Ctx &c)
     const Modelines &l = *c.l;
     const Stmt &label = l.stmt[kwslot(LABEL)];
     if (l.labellen > 80)
-        MODEADD(label, "label of %zu characters, the card holds its first 80", l.labellen);
+        // Windows' C library knows no %zu.
+        MODEADD(label, "label of %llu characters, the card holds its first 80",
+                static_cast<unsigned long long>(l.labellen));
     if (l.labelnl)
         MODEADD(label, "label with a line end in it (a quotation mark missing?), the card holds it as written");
     const Stmt &ext = l.stmt[kwslot(RXEXTENDER)];

@@ -74,14 +74,28 @@ Settings gensettings();
 void settleencoding();
 
 // The image forms, as the options choose them.
-enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3 };
+enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3, IMAGEINTEL = 4 };
 
-// The image writers. outfmt: an imageform.
+// The image writers. outfmt: an imageform. The image holds gnmodes records,
+// at most MAXMODES; with chiprecords above that, blank records follow up to
+// chiprecords, so that the image fills a chip.
 void writeplug(int outfmt, FILE *outfile);
+void writeplug(int outfmt, FILE *outfile, int chiprecords);
+int imagerecords();
+// The bytes of a chip for the argument of -p: an EPROM type of CHIPS, or a
+// size in bytes. CHIPNONE for neither, CHIPODD for a size that is no
+// multiple of a record, CHIPHUGE for one beyond the 16-bit addresses of the
+// S1 records.
+constexpr long CHIPNONE = -1;
+constexpr long CHIPODD = -2;
+constexpr long CHIPHUGE = -3;
+constexpr long CHIPMAX = 65536;
+long chipbytes(const char *arg);
 void onebits(unsigned char bitbuf[16]);
 void writebinary(const unsigned char bitbuf[16], FILE *outfile);
 void writehex(const unsigned char bitbuf[16], FILE *outfile);
 int writesrecord(const unsigned char bitbuf[16], FILE *outfile, int offset);
+void writeihex(const unsigned char bitbuf[16], FILE *outfile, int offset);
 
 // The reports.
 void writerefcard(FILE *reffile);
@@ -101,3 +115,12 @@ void notelabel(const char *written);
 void notescan();                        // the entry just added to the scan list
 void notemode(int n);                   // the block just committed as mode n
 void lint();
+
+// The hints of -w: a line in the language's words after the message of a
+// syntax error or an unknown word, and after the lint, a file without modes.
+extern const char *ginname;             // the description file, as the user named it
+void notetoken(int tok, const char *text, int len, const char *comma); // each token the parser gets
+void noteemptystring();                 // two quotation marks, the second opening a string anew
+void hintsyntax(const char *msg);       // after yyerror's message
+void hintword(const char *word, const char *expecting); // after the message of an unknown word
+void hintnomode();

@@ -1,8 +1,11 @@
 // The image writers: the mode records of modes 1 to gnmodes as raw binary,
-// hex lines or S-records. A failed write leaves the stream in error; the
+// hex lines, S-records or Intel HEX, padded with blank records to the size
+// of a chip on request. A failed write leaves the stream in error; the
 // driver checks that when it closes the stream.
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "vellorygen.h"
 
@@ -16,7 +19,50 @@ unsigned char srecchecksum(unsigned bytecount, unsigned address, const unsigned 
     return static_cast<unsigned char>(~sum);
 }
 
+// Intel HEX sums the count, the address, the type and the data, and adds
+// the two's complement that makes the sum of the record 0.
+unsigned char ihexchecksum(unsigned bytecount, unsigned address, unsigned type, const unsigned char *data, int n)
+{
+    unsigned sum = bytecount + (address >> 8) + (address & 0xFFu) + type;
+    for (int i = 0; i < n; i++)
+        sum += data[i];
+    return static_cast<unsigned char>(0x100u - (sum & 0xFFu));
+}
+
+struct Chip {
+    const char *name;
+    long bytes;
+};
+
+constexpr Chip chips[] = {
+    {"2716", 2048}, {"2732", 4096}, {"2764", 8192}, {"27128", 16384}, {"27256", 32768}, {"27512", 65536},
+};
+
 } // namespace
+
+long chipbytes(const char *arg)
+{
+    for (const Chip &c : chips)
+        if (std::strcmp(arg, c.name) == 0)
+            return c.bytes;
+    if (*arg < '0' || *arg > '9')
+        return CHIPNONE;
+    long bytes = 0;
+    for (const char *p = arg; *p != 0; p++) {
+        if (*p < '0' || *p > '9')
+            return CHIPNONE;
+        // Past the largest size, only whether it is a number still counts.
+        if (bytes <= CHIPMAX)
+            bytes = bytes * 10 + (*p - '0');
+    }
+    if (bytes == 0)
+        return CHIPNONE;
+    if (bytes > CHIPMAX)
+        return CHIPHUGE;
+    if (bytes % 16 != 0)
+        return CHIPODD;
+    return bytes;
+}
 
 void onebits(unsigned char bitbuf[16])
 {
@@ -45,15 +91,33 @@ int writesrecord(const unsigned char bitbuf[16], FILE *outfile, int offset)
     return std::fprintf(outfile, "%02X\n", srecchecksum(0x13, address, bitbuf, 16));
 }
 
+void writeihex(const unsigned char bitbuf[16], FILE *outfile, int offset)
+{
+    auto address = static_cast<unsigned>(offset);
+    std::fprintf(outfile, ":10%04X00", address);
+    for (int i = 0; i < 16; i++)
+        std::fprintf(outfile, "%02X", bitbuf[i]);
+    std::fprintf(outfile, "%02X\n", ihexchecksum(0x10, address, 0x00, bitbuf, 16));
+}
+
+// The table holds MAXMODES entries whatever the description file asked for.
+int imagerecords()
+{
+    if (gnmodes > MAXMODES)
+        return MAXMODES;
+    return gnmodes < 0 ? 0 : gnmodes;
+}
+
 void writeplug(int outfmt, FILE *outfile)
 {
-    // The table holds MAXMODES entries whatever the description file asked
-    // for; the S5 count below counts the records actually written.
-    int nmodes = gnmodes;
-    if (nmodes > MAXMODES)
-        nmodes = MAXMODES;
-    if (nmodes < 0)
-        nmodes = 0;
+    writeplug(outfmt, outfile, 0);
+}
+
+void writeplug(int outfmt, FILE *outfile, int chiprecords)
+{
+    int nmodes = imagerecords();
+    // The S5 count below counts the records actually written.
+    int nrecords = chiprecords > nmodes ? chiprecords : nmodes;
 
     if (outfmt == IMAGESREC)
         std::fputs("S00D000076656C6C6F727967656EAB\n", outfile);
@@ -61,8 +125,8 @@ void writeplug(int outfmt, FILE *outfile)
     const Settings settings = gensettings();
     unsigned char bitbuf[16];
     int offset = 0;
-    for (int k = 0; k < nmodes; k++) {
-        if (gmodedef[k].defined)
+    for (int k = 0; k < nrecords; k++) {
+        if (k < nmodes && gmodedef[k].defined)
             calcbits(&gmodedef[k], settings, bitbuf, stderr);
         else
             onebits(bitbuf);
@@ -77,14 +141,20 @@ void writeplug(int outfmt, FILE *outfile)
             writesrecord(bitbuf, outfile, offset);
             offset += 16;
             break;
+        case IMAGEINTEL:
+            writeihex(bitbuf, outfile, offset);
+            offset += 16;
+            break;
         default:
             break;
         }
     }
 
     if (outfmt == IMAGESREC) {
-        auto count = static_cast<unsigned>(nmodes);
+        auto count = static_cast<unsigned>(nrecords);
         std::fprintf(outfile, "S503%04X%02X\n", count, srecchecksum(0x03, count, nullptr, 0));
         std::fputs("S9030000FC\n", outfile);
     }
+    if (outfmt == IMAGEINTEL)
+        std::fputs(":00000001FF\n", outfile);
 }

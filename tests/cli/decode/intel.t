@@ -1,0 +1,55 @@
+# Intel HEX (-i): data records of any length and order, start address
+# records passed over, extended address records, the checksum checked.
+include: ../decoded.inc
+=== anyorder
+# Records split and out of order, with both start address records; the
+# record no data covers is decoded from zero bytes.
+run: vellorydecode -i
+--- stdin
+:0400000500000100F6
+:07002000FFFFFFFFF1B8FF35
+:09002700DFFFBFFFE123634C255C
+:0400000300000000F9
+:10000000FFFFFFFFFFDFFFDFFFBFFFE123634C25A3
+:00000001FF
+--- stdout
+{notonezeros}
+mode 3
+{worked}
+=== extended
+# A linear base of 0, then a segment base of 0x0002: 32 bytes on.
+run: vellorydecode -i
+--- stdin
+:020000040000FA
+:10000000FFFFFFFFFFDFFFDFFFBFFFE123634C25A3
+:020000020002FA
+:10000000FFFFFFFFF1B8FFDFFFBFFFE123634C25D8
+:00000001FF
+--- stdout
+{notonezeros}
+mode 3
+{worked}
+=== afterend
+# Nothing after the end record is read.
+run: vellorydecode -i
+--- stdin
+:10000000FFFFFFFFFFDFFFDFFFBFFFE123634C25A3
+:00000001FF
+:10001000FFFFFFFFF1B8FFDFFFBFFFE123634C25C8
+this is no record
+--- stdout
+{head}
+mode 1
+{notone}
+=== beyond
+# Data at 64 KiB lies beyond the records the decoder holds: the image
+# reaches as far as they do.
+run: vellorydecode -i
+--- stdin
+:10000000FFFFFFFFFFDFFFDFFFBFFFE123634C25A3
+:020000040001F9
+:10000000FFFFFFFFFFDFFFDFFFBFFFE123634C25A3
+:00000001FF
+--- stdout any
+--- stderr
+warning: the image holds more than 128 records; records beyond 128 were not decoded
