@@ -185,6 +185,10 @@ const Case cases[] = {
     {"a low band split in megahertz", "lbvco1splittx 40.2;\nmode 1 { txfreq 39.46; rxfreq 39.46; };\n",
      "warning: line 1: lbvco1splittx 40.2, outside the low band (in hertz, 1 to 100 MHz) of mode 1 (line 2): the "
      "image holds another transmit VCO range than the band's own split gives\n"},
+    {"a low band receive split in megahertz, named at the receive frequency",
+     "lbvco1splitrx 38.1;\nmode 1 {\n txfreq 39.46;\n rxfreq 30.0;\n};\n",
+     "warning: line 1: lbvco1splitrx 38.1, outside the low band (in hertz, 1 to 100 MHz) of mode 1 (line 4): the "
+     "image holds another receive VCO range than the band's own split gives\n"},
     {"an unset split that another band's mode fixed",
      "mode 1 { txfreq 462.5625; rxfreq 462.5625; };\nmode 2 { txfreq 165.0; rxfreq 165.0; };\n",
      "warning: line 2: mode 2: txfreq 165.0, compared with the transmit VCO split 459.5 that mode 1 of UHF ranges "

@@ -398,6 +398,11 @@ unsigned rxoffset(band rxband)
     }
 }
 
+int heldscanmode(int mode)
+{
+    return static_cast<int>(((static_cast<unsigned>(mode) - 1u) & 0x1Fu) + 1u);
+}
+
 unsigned short txplookup(float ipl, FILE *warnings)
 {
     return pllookup(txplconst, ipl, warnings);
@@ -495,8 +500,9 @@ void calcbits(const Modestruct *gmodedef, const Settings &s, unsigned char plugb
     if (listsize > MAXMODES)
         listsize = MAXMODES;
     unsigned scanlist = 0xFFFFFFFFu;
+    // Mode n is bit 32 - n.
     for (int i = 0; i < listsize; i++)
-        scanlist &= ~(1u << ((32u - static_cast<unsigned>(m.npscanlist[i])) & 31u));
+        scanlist &= ~(1u << (32 - heldscanmode(m.npscanlist[i])));
     plugbuf[0] = static_cast<unsigned char>(scanlist >> 24);
     plugbuf[1] = static_cast<unsigned char>(scanlist >> 16);
     plugbuf[2] = static_cast<unsigned char>(scanlist >> 8);
@@ -510,10 +516,10 @@ void calcbits(const Modestruct *gmodedef, const Settings &s, unsigned char plugb
                                             | encoderefreq(refreq));                          // bits 1-0
     plugbuf[9] = static_cast<unsigned char>((static_cast<unsigned>(m.scantype) << 6)         // bits 7-6
                                             | (m.tbscan == 0 ? 0x20u : 0u)                   // bit 5
-                                            | ((static_cast<unsigned>(m.p2scanmode) - 1u) & 0x1Fu));
+                                            | static_cast<unsigned>(heldscanmode(m.p2scanmode) - 1));
     plugbuf[10] = static_cast<unsigned char>((static_cast<unsigned>(m.npscansource) << 7)    // bit 7
                                              | (static_cast<unsigned>(m.squelchtype) << 5)   // bits 6-5
-                                             | ((static_cast<unsigned>(m.p1scanmode) - 1u) & 0x1Fu));
+                                             | static_cast<unsigned>(heldscanmode(m.p1scanmode) - 1));
     plugbuf[11] = static_cast<unsigned char>((txvbits << 6)      // bits 7-6
                                              | (txc << 4)        // bits 5-4
                                              | (rxvbits << 2)    // bits 3-2
