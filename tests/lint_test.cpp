@@ -169,6 +169,11 @@ const Case cases[] = {
      "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.55; rxfreq 146.55; };\n",
      "warning: line 1: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
      "gets another reference frequency\n"},
+    {"a global reference frequency that no mode uses", "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; reffreq 5000; };\n",
+     ""},
+    {"a global reference frequency that fits one of its modes",
+     "greffreq 6250.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.5125; rxfreq 146.5125; };\n",
+     ""},
     {"a reference frequency the counters cannot hold", "greffreq 10.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
      "warning: line 2: mode 1: txfreq 146.52, too far for the dividers at the reference frequency 10 Hz: the "
      "image transmits on 1.368 MHz\n"
