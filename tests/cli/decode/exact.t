@@ -112,6 +112,31 @@ FF FF FF FF FF DF FF DF FD BF FF E3 46 C7 48 5A
 mode 1: reffreq: the image holds code 1, which no reffreq statement gives, the text gives 5000
 mode 1: tx VCO range: the image holds VCO range 3, the text gives VCO range 2
 mode 1: rx VCO range: the image holds VCO range 0, the text gives VCO range 3
+=== zerocounters
+# Counters of all zeros: the transmit frequency they stand for is 0 Hz, which
+# the text writes, though the encoder divides 0 Hz otherwise (in the low band,
+# whose splits the text moves for its range bits); the receive frequency lies
+# below 0 Hz, which no text writes.
+run: vellorydecode -e -H
+set: band 'high band'
+--- stdin
+FF FF FF FF FF DF FF DF FF BF FF 00 00 00 00 00
+--- stdout
+{exacthead}
+nmodes 1;
+lbvco1splittx 0.0;
+lbvco2splittx 0.0;
+lbvco3splittx 0.0;
+mode 1
+{
+{notones}
+{settings}
+{squelch}
+	txfreq 0.0;
+};
+--- stderr
+mode 1: txfreq: the image holds a 0, b 0, prescaler code 0 (0.0), the text gives a 36, b 512, prescaler code 3 (518.41)
+mode 1: rxfreq: the image holds a 0, b 0, prescaler code 0 (-53900000 Hz), the text gives a 20, b 220, prescaler code 2 (173.215)
 === lowbandhertz
 # A low band mode off its 4166 Hz raster (42.003 MHz both ways): no raster
 # frequency gives its counters back, so the exact decoding prints the
