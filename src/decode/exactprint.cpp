@@ -76,6 +76,10 @@ void printmode(FILE *out, const Record r, band b, const Checkmode &m)
         decimaltext(m.rxhz, text, sizeof text);
         fprintf(out, "\trxfreq %s;\n", text);
     }
+    // Outside the low band the extender setting is in the record only of a
+    // mode without a receive frequency, which is encoded as the low band's.
     if (b == LOWBAND)
         fprintf(out, "\trxextender %s;\n", fieldword(FRXEXTENDER, 2 | (fieldvalue(recordfield(FRXEXTENDER), r) & 1)));
+    else if (!m.rxfreqset)
+        fprintf(out, "\trxextender %s;\n", m.rxextender ? "yes" : "no");
 }

@@ -88,6 +88,11 @@ int candidates(const Record r, band b, bool tx, long long ref, long long out[6])
     long long unhalved = (hz - (tx ? 0 : RXIF)) / 2 + (tx ? 0 : RXIF);
     if (b == BAND800 && unhalved <= EDGE800 && EDGE800 < unhalved + ref)
         add(EDGE800);
+    // A run that reaches into the band from below: only its part in the
+    // band is encoded as the band's (100.0 MHz at 4166 Hz).
+    constexpr long long bandlow[] = {0, 100000000, 250000000, 420000000, 550000000, 950000000};
+    if (b != LOWBAND && hz < bandlow[b] && bandlow[b] < hz + ref)
+        add(bandlow[b]);
     if (b == LOWBAND && tx)
         add(hz - hz % ref);     // the run reaches down from hz
     else
@@ -177,6 +182,12 @@ void squelchfrom(bool tx, const Squelchfields &q, int *dplflag, int *dpl, int *d
         *dplflag = 1;
         *dpl = static_cast<int>(q.dpl);
         *dplinv = q.inverted ? 1 : 0;
+        // The encoder gives a code its table does not hold the extra bits
+        // 7, and writes the low nine bits of a longer one: 1023 is 023 with
+        // the extra bits 7, and 1000 the code 000, which 000 itself is not
+        // (a code of 0 is none).
+        if (q.dpl == 0 || ((q.second & 7u) == 7u && dplookup(*dpl) != 7u))
+            *dpl |= 01000;
         return;
     }
     *plflag = 1;
@@ -204,6 +215,71 @@ unsigned hzarg(const Checkmode &m, bool tx)
     int set = tx ? m.txfreqset : m.rxfreqset;
     return set ? static_cast<unsigned>(tx ? m.txhz : m.rxhz) : 0;
 }
+
+namespace {
+
+// How far the text's record is from r in the frequency fields (the
+// counters, the prescalers and the reference code that the transmit
+// frequency chose) and, apart, in the VCO ranges, which the splits settle.
+struct Distance {
+    int freq;
+    int range;
+    bool operator<(const Distance &o) const { return freq != o.freq ? freq < o.freq : range < o.range; }
+};
+
+int bitsapart(fieldid id, band b, const Record r, const Record out)
+{
+    int bits = 0;
+    for (const Recordfield &f : recordfields) {
+        if (f.id != id || (f.bands >> b & 1) == 0)
+            continue;
+        for (const Fieldpart &p : f.parts)
+            if (p.mask != 0)
+                bits += std::popcount(static_cast<unsigned>((r[p.byte] ^ out[p.byte]) & p.mask));
+    }
+    return bits;
+}
+
+Distance distance(const Record r, band b, const Checkmode &m, const Settings &any)
+{
+    Record out;
+    encodecheck(m, any, out);
+    return {bitsapart(FTXFREQ, b, r, out) + bitsapart(FRXFREQ, b, r, out) + bitsapart(FREFFREQ, b, r, out),
+            bitsapart(FTXRANGE, b, r, out) + bitsapart(FRXRANGE, b, r, out)};
+}
+
+// A direction without its frequency statement is encoded at 0 Hz, as the
+// low band encodes it whatever the radio's band: a receive-only or
+// transmit-only mode, or an empty block. Where leaving a frequency out
+// brings the record closer, the text leaves it out; the receive prescaler
+// bits then hold the extender setting.
+void leaveout(const Record r, band b, Checkmode *m, const Settings &any)
+{
+    Checkmode best = *m;
+    Distance nearest = distance(r, b, *m, any);
+    unsigned rxcode = r[11] & 3u;
+    for (int drop = 1; drop <= 3; drop++) {
+        Checkmode t = *m;
+        if (drop & 1) {
+            t.txfreqset = 0;
+            // The reference code follows the transmit frequency.
+            choosefrequency(r, b, &t, false, any);
+        }
+        if (drop & 2) {
+            t.rxfreqset = 0;
+            if (rxcode == 2 || rxcode == 3)
+                t.rxextender = rxcode == 2 ? 1 : 0;
+        }
+        Distance d = distance(r, b, t, any);
+        if (d < nearest) {
+            nearest = d;
+            best = t;
+        }
+    }
+    *m = best;
+}
+
+} // namespace
 
 void fromrecord(const Record r, band b, Checkmode *m, const Settings &any)
 {
@@ -238,6 +314,7 @@ void fromrecord(const Record r, band b, Checkmode *m, const Settings &any)
         tried.refreq = ref;
         choosefrequency(r, b, &tried, true, any);
         choosefrequency(r, b, &tried, false, any);
+        leaveout(r, b, &tried, any);
         Record out;
         encodecheck(tried, any, out);
         int wrong = 0;
