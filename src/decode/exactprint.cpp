@@ -54,7 +54,9 @@ void printmode(FILE *out, const Record r, band b, const Checkmode &m)
     printsquelch(out, "rx", FRXMPL, m.rxdplflag, m.rxdpl, m.rxdplinv, m.rxplflag, m.rxplmillionths, m.rxmpl);
     fprintf(out, "\ttimeout %d;\n", m.timeout);
     fprintf(out, "\ttxpower %s;\n", fieldword(FTXPOWER, m.txpower ? 1 : 0));
-    fprintf(out, "\treffreq %d;\n", m.refreq);
+    // Without its own, a mode takes greffreq's.
+    if (m.refreq > 0)
+        fprintf(out, "\treffreq %d;\n", m.refreq);
     fprintf(out, "\tscantype %s;\n", fieldword(FSCANTYPE, static_cast<unsigned>(m.scantype) & 3));
     fprintf(out, "\ttbscan %s;\n", yesno(FTBSCAN, m.tbscan));
     // The scan modes whenever they are not the default, whatever the scan

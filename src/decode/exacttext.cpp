@@ -2,6 +2,7 @@
 // values the encoder turns back into the record's bits, the shortest where
 // several do.
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -63,12 +64,40 @@ void tomode(const Checkmode &c, Modestruct *m)
     m->rxextender = c.rxextender;
 }
 
+constexpr int MAXCANDIDATES = 10;
+
+// Under a small reference frequency the B counter outgrows its ten bits,
+// which keep it only modulo 1024 (and a ratio below 63 times 63 makes it
+// negative): of the frequencies in the band that counters so wrapped stand
+// for, the roundest; -1 for none.
+long long wrapped(long long hz, band b, bool tx, long long ref)
+{
+    long long step = ref * 1024 * (b == LOWBAND ? 63 : 189) * (b == BAND800 ? 2 : 1);
+    long long lo = bandlowest[b];
+    long long best = -1;
+    long long bestround = 0;
+    // The frequencies of one run divide down to the same counters.
+    long long run = b == BAND800 ? 2 * ref : ref;
+    for (long long first = lo + ((hz - lo) % step + step) % step; first < bandlowest[b + 1]; first += step) {
+        long long f = b == LOWBAND && tx ? roundest(std::max(first - run + 1, lo), first, first)
+                                        : roundest(first, std::min(first + run - 1, bandlowest[b + 1] - 1), first);
+        long long round = 1;
+        while (round < 1000000000 && f % (round * 10) == 0)
+            round *= 10;
+        if (round > bestround) {
+            best = f;
+            bestround = round;
+        }
+    }
+    return best;
+}
+
 // Candidate frequencies for one direction, best first. The counters give
 // the lowest frequency of the run of frequencies that divide down to them;
 // the multiple of the reference frequency within that run is the one a
 // user writes (and the only one for which the generator keeps the
 // reference on transmit), and just above 550 MHz the 800 band halves.
-int candidates(const Record r, band b, bool tx, long long ref, long long out[6])
+int candidates(const Record r, band b, bool tx, long long ref, long long out[MAXCANDIDATES])
 {
     long long hz = counterhz(r, b, tx, ref);
     int n = 0;
@@ -80,30 +109,36 @@ int candidates(const Record r, band b, bool tx, long long ref, long long out[6])
                 return;
         out[n++] = v;
     };
-    if (hz < 0)
-        return 0;
-    // Up to 550 MHz the divider does not halve, and exactly 550 MHz lies in
-    // the 800 band: the VCO frequency read unhalved may hold it.
-    constexpr long long EDGE800 = HALVINGABOVE;
-    long long unhalved = (hz - (tx ? 0 : RXIF)) / 2 + (tx ? 0 : RXIF);
-    if (b == BAND800 && unhalved <= EDGE800 && EDGE800 < unhalved + ref)
-        add(EDGE800);
-    // A run that reaches into the band from below: only its part in the
-    // band is encoded as the band's (100.0 MHz at 4166 Hz).
-    constexpr long long bandlow[] = {0, 100000000, 250000000, 420000000, 550000000, 950000000};
-    if (b != LOWBAND && hz < bandlow[b] && bandlow[b] < hz + ref)
-        add(bandlow[b]);
-    if (b == LOWBAND && tx)
-        add(hz - hz % ref);     // the run reaches down from hz
-    else
-        add((hz + ref - 1) / ref * ref);
-    add(hz);
-    if (b == BAND800) {
-        // The 800 band's run is two reference steps long.
-        add((hz + ref - 1) / ref * ref + ref);
-        add(hz + 1);
-        if (unhalved <= EDGE800)
-            add(unhalved);
+    if (hz >= 0) {
+        // Up to 550 MHz the divider does not halve, and exactly 550 MHz lies
+        // in the 800 band: the VCO frequency read unhalved may hold it.
+        constexpr long long EDGE800 = HALVINGABOVE;
+        long long unhalved = (hz - (tx ? 0 : RXIF)) / 2 + (tx ? 0 : RXIF);
+        if (b == BAND800 && unhalved <= EDGE800 && EDGE800 < unhalved + ref)
+            add(EDGE800);
+        // A run that reaches into the band from below: only its part in the
+        // band is encoded as the band's (100.0 MHz at 4166 Hz).
+        if (b != LOWBAND && hz < bandlowest[b] && bandlowest[b] < hz + ref)
+            add(bandlowest[b]);
+        if (b == LOWBAND && tx)
+            add(hz - hz % ref);     // the run reaches down from hz
+        else
+            add((hz + ref - 1) / ref * ref);
+        add(hz);
+        if (b == BAND800) {
+            // The 800 band's run is two reference steps long.
+            add((hz + ref - 1) / ref * ref + ref);
+            add(hz + 1);
+            if (unhalved <= EDGE800)
+                add(unhalved);
+        }
+    }
+    if (hz < bandlowest[b] || hz >= bandlowest[b + 1]) {
+        long long f = wrapped(hz, b, tx, ref);
+        if (f >= 0) {
+            add((f + ref - 1) / ref * ref);
+            add(f);
+        }
     }
     return n;
 }
@@ -112,8 +147,9 @@ int candidates(const Record r, band b, bool tx, long long ref, long long out[6])
 // record's counters, or the first candidate when none does.
 void choosefrequency(const Record r, band b, Checkmode *m, bool tx, const Settings &any)
 {
-    long long cand[6];
-    int n = candidates(r, b, tx, m->refreq, cand);
+    long long cand[MAXCANDIDATES];
+    // A mode without its own reference frequency has greffreq's.
+    int n = candidates(r, b, tx, m->refreq > 0 ? m->refreq : any.reffreq, cand);
     int *set = tx ? &m->txfreqset : &m->rxfreqset;
     long long *hz = tx ? &m->txhz : &m->rxhz;
     *set = 0;
@@ -271,7 +307,8 @@ void leaveout(const Record r, band b, Checkmode *m, const Settings &any)
                 t.rxextender = rxcode == 2 ? 1 : 0;
         }
         Distance d = distance(r, b, t, any);
-        if (d < nearest) {
+        // The shorter text where both bring the record back as near.
+        if (!(nearest < d)) {
             nearest = d;
             best = t;
         }
@@ -325,4 +362,18 @@ void fromrecord(const Record r, band b, Checkmode *m, const Settings &any)
             *m = tried;
         }
     }
+}
+
+bool fromrecordunder(const Record r, band b, Checkmode *m, const Settings &s, bool rangetoo)
+{
+    Checkmode t = *m;
+    t.refreq = -1;
+    choosefrequency(r, b, &t, true, s);
+    choosefrequency(r, b, &t, false, s);
+    leaveout(r, b, &t, s);
+    Distance d = distance(r, b, t, s);
+    if (d.freq != 0 || (rangetoo && d.range != 0))
+        return false;
+    *m = t;
+    return true;
 }
