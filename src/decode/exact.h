@@ -60,9 +60,8 @@ void encodeall(Exactimage *x, const Settings &s);
 // The text of the record r of a radio of the band b, under any splits.
 void fromrecord(const Record r, band b, Checkmode *m, const Settings &any);
 // The text of a record of the reference code 1 under the greffreq of s,
-// into m, if it brings back the record's frequency fields, and its VCO
-// ranges under s if rangetoo.
-bool fromrecordunder(const Record r, band b, Checkmode *m, const Settings &s, bool rangetoo);
+// into m, if it brings back the record's frequency fields.
+bool fromrecordunder(const Record r, band b, Checkmode *m, const Settings &s);
 // The greffreq that the records of the reference code 1 need, into
 // x->greffreq (-1 for none), and their text under it.
 void choosegreffreq(Exactimage *x, const Settings &any);

@@ -68,28 +68,37 @@ constexpr int MAXCANDIDATES = 10;
 
 // Under a small reference frequency the B counter outgrows its ten bits,
 // which keep it only modulo 1024 (and a ratio below 63 times 63 makes it
-// negative): of the frequencies in the band that counters so wrapped stand
-// for, the roundest; -1 for none.
-long long wrapped(long long hz, band b, bool tx, long long ref)
+// negative): of the runs of frequencies in the band that counters so
+// wrapped stand for, the one that holds the roundest frequency, into
+// start (where the divide ratio is exact) and round. False for none.
+bool wrapped(long long hz, band b, bool tx, long long ref, long long *start, long long *round)
 {
     long long step = ref * 1024 * (b == LOWBAND ? 63 : 189) * (b == BAND800 ? 2 : 1);
-    long long lo = bandlowest[b];
-    long long best = -1;
-    long long bestround = 0;
-    // The frequencies of one run divide down to the same counters.
+    // The 800 band halves above 550 MHz only.
+    long long lo = b == BAND800 ? HALVINGABOVE + 1 : bandlowest[b];
+    long long hi = bandlowest[b + 1] - 1;
     long long run = b == BAND800 ? 2 * ref : ref;
-    for (long long first = lo + ((hz - lo) % step + step) % step; first < bandlowest[b + 1]; first += step) {
-        long long f = b == LOWBAND && tx ? roundest(std::max(first - run + 1, lo), first, first)
-                                        : roundest(first, std::min(first + run - 1, bandlowest[b + 1] - 1), first);
-        long long round = 1;
-        while (round < 1000000000 && f % (round * 10) == 0)
-            round *= 10;
-        if (round > bestround) {
-            best = f;
-            bestround = round;
+    long long bestzeros = 0;
+    // The runs that reach into the band, the first from below it.
+    bool down = b == LOWBAND && tx;
+    long long from = down ? lo : lo - run + 1;
+    for (long long first = from + ((hz - from) % step + step) % step; first <= (down ? hi + run - 1 : hi);
+         first += step) {
+        long long runlo = std::max(down ? first - run + 1 : first, lo);
+        long long runhi = std::min(down ? first : first + run - 1, hi);
+        if (runlo > runhi)
+            continue;
+        long long f = roundest(runlo, runhi, runlo);
+        long long zeros = 1;
+        while (zeros < 1000000000 && f % (zeros * 10) == 0)
+            zeros *= 10;
+        if (zeros > bestzeros) {
+            *start = first;
+            *round = f;
+            bestzeros = zeros;
         }
     }
-    return best;
+    return bestzeros > 0;
 }
 
 // Candidate frequencies for one direction, best first. The counters give
@@ -134,10 +143,11 @@ int candidates(const Record r, band b, bool tx, long long ref, long long out[MAX
         }
     }
     if (hz < bandlowest[b] || hz >= bandlowest[b + 1]) {
-        long long f = wrapped(hz, b, tx, ref);
-        if (f >= 0) {
-            add((f + ref - 1) / ref * ref);
-            add(f);
+        long long start;
+        long long round;
+        if (wrapped(hz, b, tx, ref, &start, &round)) {
+            add(start);
+            add(round);
         }
     }
     return n;
@@ -153,7 +163,7 @@ void choosefrequency(const Record r, band b, Checkmode *m, bool tx, const Settin
     int *set = tx ? &m->txfreqset : &m->rxfreqset;
     long long *hz = tx ? &m->txhz : &m->rxhz;
     *set = 0;
-    if (n == 0 || recordcounters(r, tx).null)
+    if (n == 0)
         return;
     *set = 1;
     *hz = cand[0];
@@ -170,6 +180,10 @@ void choosefrequency(const Record r, band b, Checkmode *m, bool tx, const Settin
             return;
     }
     *hz = cand[0];
+    // All counter bits 1 stand for no frequency, unless a frequency of the
+    // band divides down to them (184.26 MHz at 20 kHz).
+    if (recordcounters(r, tx).null)
+        *set = 0;
 }
 
 // The 16-bit result of the encoder's tone look-up for a tone text, narrowed
@@ -364,15 +378,14 @@ void fromrecord(const Record r, band b, Checkmode *m, const Settings &any)
     }
 }
 
-bool fromrecordunder(const Record r, band b, Checkmode *m, const Settings &s, bool rangetoo)
+bool fromrecordunder(const Record r, band b, Checkmode *m, const Settings &s)
 {
     Checkmode t = *m;
     t.refreq = -1;
     choosefrequency(r, b, &t, true, s);
     choosefrequency(r, b, &t, false, s);
     leaveout(r, b, &t, s);
-    Distance d = distance(r, b, t, s);
-    if (d.freq != 0 || (rangetoo && d.range != 0))
+    if (distance(r, b, t, s).freq != 0)
         return false;
     *m = t;
     return true;
