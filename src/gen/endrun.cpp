@@ -9,6 +9,8 @@ FILE *goutfile;
 const char *goutname = "standard output";
 FILE *greffile;
 const char *grefname;
+FILE *gcsvfile;
+const char *gcsvname;
 
 namespace {
 
@@ -49,6 +51,12 @@ void endrun(int status)
         if (err == 0)
             err = referr;
         greffile = nullptr;
+    }
+    if (gcsvfile != nullptr) {
+        int csverr = closestream(gcsvfile, gcsvname, false, lasterr);
+        if (err == 0)
+            err = csverr;
+        gcsvfile = nullptr;
     }
     exit(err != 0 ? err : status);
 }
