@@ -26,6 +26,7 @@ struct Options {
     int infmt = IMAGEHEX;       // an imageform
     int rtypespec = 0;          // 1 once a radio type was given
     int exact = 0;              // 1: decode so that the generator makes the same image
+    int chirp = 0;              // 1: the input is a CHIRP channel list
     const char *filename = "";  // empty: standard input
     FILE *in = stdin;
 };
@@ -51,7 +52,7 @@ radiotype radiooption(int c)
 void readoptions(int argc, char **argv, Options *opt)
 {
     int c;
-    while ((c = getopt(argc, argv, "+LHUW8bhisvef:")) != -1) {
+    while ((c = getopt(argc, argv, "+LHUW8bhisvecf:")) != -1) {
         switch (c) {
         case 'L':
         case 'H':
@@ -75,6 +76,9 @@ void readoptions(int argc, char **argv, Options *opt)
             break;
         case 'e':
             opt->exact = 1;
+            break;
+        case 'c':
+            opt->chirp = 1;
             break;
         case 'f':
             if (opt->in != stdin)
@@ -124,6 +128,12 @@ int main(int argc, char **argv)
     // ctime's text ends in its own newline, so an empty line follows.
     time_t now = time(nullptr);
     const char *when = ctime(&now);
+    if (opt.chirp) {
+        printf("# Decoded %s# From a CHIRP channel list: vellorygen turns this file into its channels,"
+               " except where a message said otherwise\n\n",
+               when != nullptr ? when : "\n");
+        endrun(decodechirp(opt.in, name, stdout));
+    }
     if (opt.exact)
         printf("# Decoded %s# Decoded exactly: vellorygen turns this file into the same image,"
                " except where a warning said otherwise\n\n",
