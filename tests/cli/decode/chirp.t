@@ -454,6 +454,7 @@ mode 1
 	rxfreq 46.1;
 	txfreq 46.1;
 	txpl 88.5;
+	reffreq 5000;
 };
 --- stderr
 line 3, Frequency 146.52: 146.52 MHz is not in the low band, below 100 MHz; the row is left out
