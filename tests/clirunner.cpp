@@ -9,6 +9,11 @@
 //   status: 14                   expected exit status (default 0)
 //   mask: REGEX                  lines of standard output that match REGEX
 //                                 whole are compared as "<masked>"
+//   stdin from: /dev/zero        standard input opened on a path instead
+//   also without: -w             the case runs again without the word -w:
+//                                 the same status, standard output and
+//                                 files, and standard error without the
+//                                 lines that begin "warning: "
 //   --- stdin                    sections; their lines are taken verbatim
 //   --- stdout
 //   --- stderr
@@ -90,6 +95,8 @@ struct Case {
     std::string maskre;
     std::optional<Section> in, out, err;
     std::vector<std::pair<std::string, Section>> inputs, files;
+    std::optional<fs::path> stdinpath;
+    std::string alsowithout;
 };
 
 // Where a case comes from: its file, its name within the file (empty for a
@@ -291,6 +298,18 @@ void parsetext(const std::string &where, const fs::path &base, const std::string
                 parsetext(where + " in " + w[0], base, readfile(base / w[0]), c, vars);
             else
                 ADD_FAILURE() << where << ": include: takes the name of a file beside the case file";
+        } else if (line.rfind("stdin from:", 0) == 0) {
+            std::vector<std::string> w = splitwords(line.substr(11));
+            if (w.size() == 1)
+                c.stdinpath = w[0];
+            else
+                ADD_FAILURE() << where << ": stdin from: takes a path";
+        } else if (line.rfind("also without:", 0) == 0) {
+            std::vector<std::string> w = splitwords(line.substr(13));
+            if (w.size() == 1)
+                c.alsowithout = w[0];
+            else
+                ADD_FAILURE() << where << ": also without: takes an argument";
         } else if (line.rfind("set:", 0) == 0) {
             std::vector<std::string> w = splitwords(line.substr(4));
             if (w.size() == 2)
@@ -389,12 +408,23 @@ std::string programpath(const std::string &name)
     return name;
 }
 
-void runcase(const CaseRef &ref)
+// Standard error without the lines of -w, which all begin "warning: ".
+std::string withoutwarnings(const std::string &err)
 {
-    const fs::path &path = ref.path;
-    Case c = parsecase(ref);
-    ASSERT_FALSE(c.argv.empty()) << path << ": no run: line";
+    std::string result;
+    std::istringstream in(err);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("warning: ", 0) != 0)
+            result += line + (in.eof() ? "" : "\n");
+    return result;
+}
 
+// One run of the case's program with argv, in a fresh directory, against
+// the case's expectations and the standard error err.
+void runonce(const fs::path &path, const Case &c, const std::vector<std::string> &argv,
+             const std::optional<Section> &experr)
+{
     char tmpl[] = "/tmp/clicase.XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     fs::path dir = tmpl;
@@ -402,7 +432,10 @@ void runcase(const CaseRef &ref)
         std::ofstream f(dir / name, std::ios::binary);
         f << s.data;
     }
-    Runresult r = runprogram(programpath(c.argv[0]), c.argv, {dir, dir, c.in ? c.in->data : "", {}});
+    std::vector<Runfd> fds;
+    if (c.stdinpath)
+        fds.push_back({0, *c.stdinpath});
+    Runresult r = runprogram(programpath(argv[0]), argv, {dir, dir, c.in ? c.in->data : "", fds});
     ASSERT_EQ(r.signal, 0) << path << ": the program was ended by signal " << r.signal;
     EXPECT_EQ(r.status, c.status) << "exit status";
 
@@ -412,8 +445,8 @@ void runcase(const CaseRef &ref)
         out = maskout(out, *c.mask);
     if (!c.out || !c.out->any)
         EXPECT_EQ(out, c.out ? c.out->data : "") << "standard output";
-    if (!c.err || !c.err->any)
-        EXPECT_EQ(err, c.err ? c.err->data : "") << "standard error";
+    if (!experr || !experr->any)
+        EXPECT_EQ(err, experr ? experr->data : "") << "standard error";
     for (auto &[name, s] : c.files) {
         if (s.absent) {
             EXPECT_FALSE(fs::exists(dir / name)) << "file " << name << " was created";
@@ -425,6 +458,28 @@ void runcase(const CaseRef &ref)
     }
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+void runcase(const CaseRef &ref)
+{
+    const fs::path &path = ref.path;
+    Case c = parsecase(ref);
+    ASSERT_FALSE(c.argv.empty()) << path << ": no run: line";
+    {
+        SCOPED_TRACE(c.alsowithout.empty() ? "the run" : "the run with " + c.alsowithout);
+        runonce(path, c, c.argv, c.err);
+    }
+    if (c.alsowithout.empty())
+        return;
+    SCOPED_TRACE("the run without " + c.alsowithout);
+    std::vector<std::string> argv;
+    for (const std::string &a : c.argv)
+        if (a != c.alsowithout)
+            argv.push_back(a);
+    std::optional<Section> err = c.err;
+    if (err)
+        err->data = withoutwarnings(err->data);
+    runonce(path, c, argv, err);
 }
 
 class CliCase : public testing::Test {

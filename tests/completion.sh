@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The bash completion of each program offers exactly the options its manual
-# page describes, and leaves the file name after -o, -r and -f to bash.
+# page describes, and leaves the file name after -o, -r and -f, and the
+# operand, to bash.
 # usage: completion.sh SOURCEDIR
 set -eu
 src=$1
@@ -16,7 +17,8 @@ offered() {
 # The options of a page: the tagged paragraphs that begin with one.
 pageoptions() {
     awk '/^\.TP/ { tag = 1; next }
-        tag && /^\.BI? \\-/ { sub(/^\.BI? \\-/, "-"); print substr($1, 1, 2) }
+        tag && /^\.BI? \\-/ { sub(/^\.BI? /, ""); gsub(/\\-/, "-")
+            print $1 ~ /^--/ ? $1 : substr($1, 1, 2) }
         { tag = 0 }' "$src/man/$1.1" | LC_ALL=C sort
 }
 
@@ -27,6 +29,10 @@ done
 for words in "vellorygen -o" "vellorygen -s -r" "vellorydecode -L -f"; do
     out=$(offered ${words%% *} $words -)
     [ -z "$out" ] || fail "$words: offered $out instead of file names"
+done
+for words in "vellorygen -s" "vellorydecode -L"; do
+    out=$(offered ${words%% *} $words "")
+    [ -z "$out" ] || fail "$words: offered $out instead of file names for the operand"
 done
 # The chip of -p: the EPROM types, completed from what is typed.
 [ "$(offered vellorygen vellorygen -p 27 | tr '\n' ' ')" = "27128 2716 27256 2732 27512 2764 " ] ||

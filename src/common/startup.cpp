@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 #include "startup.h"
 
@@ -24,4 +26,34 @@ int guardstdfds()
             close(n);
     }
     return closed;
+}
+
+longoption findlongoption(int argc, char *const *argv, const char *optstring)
+{
+    // Reading stops at the first operand where the option parser's does.
+    bool inorder = optstring[0] == '+' || std::getenv("POSIXLY_CORRECT") != nullptr;
+    for (int i = 1; i < argc; i++) {
+        const char *word = argv[i];
+        if (std::strcmp(word, "--") == 0)
+            break;
+        if (std::strcmp(word, "--help") == 0)
+            return LONGHELP;
+        if (std::strcmp(word, "--version") == 0)
+            return LONGVERSION;
+        if (word[0] != '-' || word[1] == '\0') {
+            if (inorder)
+                break;
+            continue;
+        }
+        for (const char *p = word + 1; *p != '\0'; p++) {
+            const char *entry = *p == ':' ? nullptr : std::strchr(optstring, *p);
+            if (entry != nullptr && entry[1] == ':') {
+                // The rest of the word is the argument, or else the next word.
+                if (p[1] == '\0')
+                    i++;
+                break;
+            }
+        }
+    }
+    return LONGNONE;
 }

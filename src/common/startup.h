@@ -7,3 +7,10 @@
 // other direction, so that every use of it fails as it did while closed.
 // Returns the descriptors that were closed, one bit each.
 int guardstdfds();
+
+// --help and --version are read before every other option: whichever of the
+// two comes first among the options wins, wherever it stands. The words are
+// walked as the option parser walks them with optstring, so that an option's
+// argument ("-o --help") and the operands after "--" are not taken for one.
+enum longoption { LONGNONE, LONGHELP, LONGVERSION };
+longoption findlongoption(int argc, char *const *argv, const char *optstring);

@@ -13,7 +13,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "../gen/encodecheck.h"
+#include "encoder.h"
+#include "numbers.h"
+#include "record.h"
 #include "vellorydecode.h"
 
 namespace {
@@ -70,7 +72,7 @@ struct Band {
 };
 
 // The bands of the radio types, as the encoder tells them apart.
-Band bandof(unsigned radiotype)
+Band bandrange(unsigned radiotype)
 {
     switch (radiotype) {
     case RADIOLOW:
@@ -507,7 +509,7 @@ void readrow(const Row &r, int rowindex)
     }
     if (!squelchof(r, &ch) || !transmitof(r, &ch))
         return;
-    Band b = bandof(radio);
+    Band b = bandrange(radio);
     for (int col : {FREQUENCY, DUPLEX}) {
         long long hz = col == FREQUENCY ? ch.rxhz : ch.txhz;
         if (hz < b.low || hz >= b.high) {
@@ -526,8 +528,9 @@ void readrow(const Row &r, int rowindex)
 }
 
 // ---- What the image holds ---------------------------------------------------
-// The one place that asks the encoder: the row's statements encoded as the
-// generator encodes them, and the record read back.
+// The one place that asks the core: the row's statements encoded as the
+// generator encodes them, and the record read back as a radio of the band
+// of the run reads it.
 
 struct Held {
     long long rxhz;
@@ -538,51 +541,22 @@ struct Held {
     double rxtone;
 };
 
-long long recordhz(const unsigned char rec[16], bool tx)
+void heldsquelch(const Squelchfields &f, bool tx, Squelch *s, double *tone)
 {
-    unsigned a, b, c;
-    if (tx) {
-        b = ((rec[12] >> 4) & 0xFu) << 6 | ((rec[13] >> 4) & 0xFu) << 2 | ((rec[14] >> 6) & 3u);
-        a = ((rec[14] >> 4) & 3u) << 4 | ((rec[15] >> 4) & 0xFu);
-        c = (rec[11] >> 4) & 3u;
-    } else {
-        b = (rec[12] & 0xFu) << 6 | (rec[13] & 0xFu) << 2 | ((rec[14] >> 2) & 3u);
-        a = (rec[14] & 3u) << 4 | (rec[15] & 0xFu);
-        c = rec[11] & 3u;
-    }
-    constexpr long long refs[4] = {6250, 0, 4166, 5000};
-    long long ref = refs[rec[8] & 3u];
-    long long n = radio == RADIOLOW ? 64LL * a + 63LL * b : 192LL * a + 189LL * b + ctable[c];
-    long long vco = ref * n;
-    switch (radio) {
-    case RADIOLOW:
-        return tx ? LBTXBASE - vco : vco - LBRXIF;
-    case RADIOUHF25:
-        return tx ? vco : vco + RXIF;
-    case RADIO800:
-        return tx ? 2 * vco : 2 * vco + RXIF;
-    default:
-        return tx ? vco : vco - RXIF;
-    }
-}
-
-void heldsquelch(const unsigned char *pair, bool tx, Squelch *s, double *tone)
-{
-    unsigned kind = (pair[1] >> 5) & 3u;
     *s = Squelch{};
-    if (kind == 2)
+    if (f.kind == SQUELCHNONE)
         return;
-    if (kind == 3) {
+    if (f.kind == SQUELCHDPL) {
         s->kind = SQCODE;
-        s->code = static_cast<int>(dplcode(pair[0], pair[1]));
-        s->inverted = (pair[0] & 0x80u) != 0;
+        s->code = static_cast<int>(f.dpl);
+        s->inverted = f.inverted;
         return;
     }
     s->kind = SQTONE;
-    *tone = tonecount(pair[0], pair[1]) / (tx ? TXTONEDIV : RXTONEDIV);
+    *tone = f.count / (tx ? TXTONEFACTOR : RXTONEFACTOR);
 }
 
-void setsquelch(const Squelch &s, int *dplflag, int *dpl, int *dplinv, int *plflag, long long *pl)
+void setsquelch(const Squelch &s, int *dplflag, int *dpl, int *dplinv, int *plflag, double *pl)
 {
     if (s.kind == SQCODE) {
         *dplflag = 1;
@@ -590,32 +564,28 @@ void setsquelch(const Squelch &s, int *dplflag, int *dpl, int *dplinv, int *plfl
         *dplinv = s.inverted ? 1 : 0;
     } else if (s.kind == SQTONE) {
         *plflag = 1;
-        *pl = s.tone;
+        *pl = exactvalue(s.tone);
     }
 }
 
 void holds(const Channel &ch, Held *h)
 {
-    Checkmode m;
-    checkinit(&m);
-    m.rxfreqset = m.txfreqset = 1;
-    m.rxhz = ch.rxhz;
-    m.txhz = ch.txhz;
-    setsquelch(ch.tx, &m.txdplflag, &m.txdpl, &m.txdplinv, &m.txplflag, &m.txplmillionths);
-    setsquelch(ch.rx, &m.rxdplflag, &m.rxdpl, &m.rxdplinv, &m.rxplflag, &m.rxplmillionths);
-    if (ch.refreq != -1)
-        m.refreq = ch.refreq;
-    Checksplits s;
-    checkdefaults(static_cast<unsigned>(ch.txhz), static_cast<unsigned>(ch.rxhz), &s);
-    int defined = 1;
-    unsigned char rec[1][16];
-    checkquiet(true);
-    checkencode(&m, &defined, 1, &s, rec);
-    checkquiet(false);
-    h->rxhz = recordhz(rec[0], false);
-    h->txhz = recordhz(rec[0], true);
-    heldsquelch(rec[0] + 4, true, &h->tx, &h->txtone);
-    heldsquelch(rec[0] + 6, false, &h->rx, &h->rxtone);
+    Modestruct m;
+    initmode(&m);
+    m.defined = 1;
+    // Hertz are the millionths of a megahertz, as the scanner keeps them.
+    m.rxfreq = exactvalue(ch.rxhz);
+    m.txfreq = exactvalue(ch.txhz);
+    setsquelch(ch.tx, &m.txdplflag, &m.txdpl, &m.txdplinv, &m.txplflag, &m.txpl);
+    setsquelch(ch.rx, &m.rxdplflag, &m.rxdpl, &m.rxdplinv, &m.rxplflag, &m.rxpl);
+    m.refreq = ch.refreq;
+    Settings s = firstsplits(defaultsettings, tohertz(m.txfreq), tohertz(m.rxfreq));
+    Modebytes rec = encodemode(s, m);
+    Recordfields f = readrecord(rec.data(), static_cast<band>(radio - 1));
+    h->rxhz = f.rxhz;
+    h->txhz = f.txhz;
+    heldsquelch(f.tx, true, &h->tx, &h->txtone);
+    heldsquelch(f.rx, false, &h->rx, &h->rxtone);
 }
 
 // ---- Checking and printing -------------------------------------------------

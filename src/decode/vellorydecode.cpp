@@ -1,4 +1,5 @@
-// vellorydecode: reads a code plug image and prints a description file with
+// vellorydecode: reads a code plug image (the file operand, -f, or standard
+// input) and prints a description file with
 // one mode block per record, for the radio type named on the command line.
 //
 // How a run ends: every exit goes through endrun(status). A failed write of
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr char VERSION[] = VELLORY_VERSION;
+constexpr char optstring[] = "LHUW8bhisvecf:";
 
 struct Options {
     int infmt = IMAGEHEX;       // an imageform
@@ -28,8 +30,22 @@ struct Options {
     int exact = 0;              // 1: decode so that the generator makes the same image
     int chirp = 0;              // 1: the input is a CHIRP channel list
     const char *filename = "";  // empty: standard input
+    int fgiven = 0;             // 1 once -f named a file
     FILE *in = stdin;
 };
+
+// Ends the run: flushes standard output and, when that or an earlier write
+// to it failed, reports it and ends with the system error number instead.
+[[noreturn]] void endrun(int status)
+{
+    if (fflush(stdout) != 0 || ferror(stdout)) {
+        int err = errno != 0 ? errno : EIO;
+        fprintf(stderr, "standard output: %s\n", strerror(err));
+        // An input error already ending the run keeps its own status.
+        exit(status != EXITOK ? status : err);
+    }
+    exit(status);
+}
 
 // The radio type each band option names.
 radiotype radiooption(int c)
@@ -46,13 +62,43 @@ radiotype radiooption(int c)
     return RADIOHIGH;
 }
 
+void printhelp(const char *name)
+{
+    printf("usage: %s [options] [FILE]\n"
+           "Reads a code plug image from FILE (standard input when there is none, or it\n"
+           "is -) and prints a description file for vellorygen, a mode block a record.\n"
+           "  -L          a low band radio, below 100 MHz\n"
+           "  -H          a high band radio, 100-250 MHz (the default)\n"
+           "  -U          a radio of UHF range 1, 250-420 MHz\n"
+           "  -W          a radio of UHF ranges 2-5, 420-550 MHz\n"
+           "  -8          an 800 band radio, 550-950 MHz\n"
+           "  -h          the image as hex lines (the default)\n"
+           "  -b          the image as raw binary\n"
+           "  -s          the image as S-records\n"
+           "  -i          the image as Intel HEX\n"
+           "  -e          decode exactly: vellorygen makes the same image of the text\n"
+           "  -c          read a CHIRP channel list (CSV) instead of an image: its channels\n"
+           "              in the band of the radio type, each checked against the image\n"
+           "  -f FILE     read the image from FILE\n"
+           "  -v          print the version on standard error\n"
+           "  --help      print this help on standard output\n"
+           "  --version   print the version on standard output\n",
+           name);
+}
+
+[[noreturn]] void openfailed(const char *name)
+{
+    int err = errno;
+    perror(name);
+    endrun(err);
+}
+
 // Options act in the order given; a bad one is reported and passed over.
-// "+" keeps the parser from reordering: reading stops at the first word that
-// is no option.
+// The operands come behind them, as the option parser orders the words.
 void readoptions(int argc, char **argv, Options *opt)
 {
     int c;
-    while ((c = getopt(argc, argv, "+LHUW8bhisvecf:")) != -1) {
+    while ((c = getopt(argc, argv, optstring)) != -1) {
         switch (c) {
         case 'L':
         case 'H':
@@ -84,12 +130,10 @@ void readoptions(int argc, char **argv, Options *opt)
             if (opt->in != stdin)
                 fclose(opt->in);
             opt->in = fopen(optarg, "rb");
-            if (opt->in == nullptr) {
-                int err = errno;
-                perror(optarg);
-                endrun(err);
-            }
+            if (opt->in == nullptr)
+                openfailed(optarg);
             opt->filename = optarg;
+            opt->fgiven = 1;
             break;
         case 'v':
             fprintf(stderr, "vellorydecode v%s\n", VERSION);
@@ -99,30 +143,68 @@ void readoptions(int argc, char **argv, Options *opt)
             break;
         }
     }
+    // The file operand reads as -f does; "-" is standard input.
+    if (argc - optind > 1) {
+        fprintf(stderr, "%s: more than one image file: %s, %s\n", argv[0], argv[optind], argv[optind + 1]);
+        endrun(EXITBAD);
+    }
+    if (optind == argc)
+        return;
+    if (opt->fgiven) {
+        fprintf(stderr, "%s: the image file named twice: -f %s, and %s\n", argv[0], opt->filename, argv[optind]);
+        endrun(EXITBAD);
+    }
+    if (strcmp(argv[optind], "-") == 0)
+        return;
+    opt->in = fopen(argv[optind], "rb");
+    if (opt->in == nullptr)
+        openfailed(argv[optind]);
+    opt->filename = argv[optind];
+}
+
+// The name of the image file on the first header line: a line end or
+// another control character in it is written as an escape, so that the
+// name stays in its comment and no part of it reads as a statement.
+void printname(const char *name)
+{
+    for (const char *p = name; *p != '\0'; p++) {
+        auto c = static_cast<unsigned char>(*p);
+        if (c == '\n')
+            fputs("\\n", stdout);
+        else if (c == '\r')
+            fputs("\\r", stdout);
+        else if (c == '\t')
+            fputs("\\t", stdout);
+        else if (c < 0x20 || c == 0x7F)
+            printf("\\%03o", c);
+        else
+            putchar(c);
+    }
 }
 
 } // namespace
-
-[[noreturn]] void endrun(int status)
-{
-    if (fflush(stdout) != 0 || ferror(stdout)) {
-        int err = errno != 0 ? errno : EIO;
-        fprintf(stderr, "standard output: %s\n", strerror(err));
-        // An input error already ending the run keeps its own status.
-        exit(status != EXITOK ? status : err);
-    }
-    exit(status);
-}
 
 int main(int argc, char **argv)
 {
     guardstdfds();
     winstart(argv, false);
+    switch (findlongoption(argc, argv, optstring)) {
+    case LONGHELP:
+        printhelp(argv[0]);
+        endrun(EXITOK);
+    case LONGVERSION:
+        printf("vellorydecode v%s\n", VERSION);
+        endrun(EXITOK);
+    case LONGNONE:
+        break;
+    }
     Options opt;
     readoptions(argc, argv, &opt);
 
     const char *name = opt.filename[0] != '\0' ? opt.filename : "standard input";
-    printf("# vellorygen input file generated by decode from %s\n", name);
+    fputs("# vellorygen input file generated by decode from ", stdout);
+    printname(name);
+    putchar('\n');
     printf("# Radio type %s %s\n", opt.rtypespec ? "was specified as" : "defaulted to",
            rtype[radio]);
     // ctime's text ends in its own newline, so an empty line follows.
@@ -145,6 +227,7 @@ int main(int argc, char **argv)
     maxused = 0;
     if (opt.exact) {
         recordlimit = EXACTRECORDS;
+        formhints = 1;
         // A chip holds the image and blank records after it: the generator
         // pads them back with -p.
         blanktail = 1;

@@ -8,7 +8,9 @@
 #include <cstring>
 #include <iterator>
 
+#include "encoder.h"
 #include "numbers.h"
+#include "record.h"
 #include "vellorygen.h"
 
 namespace {
@@ -31,14 +33,6 @@ constexpr const char *header = "Location,Name,Frequency,Duplex,Offset,Tone,rTone
                                "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,"
                                "RPT1CALL,RPT2CALL,DVCODE\n";
 
-constexpr unsigned char dpldigit[8] = {7, 3, 5, 1, 6, 2, 4, 0};
-// The prescaler code's share of the divide ratio.
-constexpr unsigned cshare[4] = {0, 1, 3, 2};
-constexpr long long LBTXBASE = 172800000;
-constexpr long long LBRXIF = 75700000;
-constexpr long long RXIF = 53900000;
-constexpr long long HALVINGABOVE = 550000000;
-
 enum sqkind { SQNONE, SQTONE, SQCODE };
 
 // One direction's coded squelch as the record holds it.
@@ -53,71 +47,53 @@ struct Squelch {
 // The reference frequency the encoder divided by: the record's code names
 // it, except code 1, which stands for any other; that one is chosen as the
 // encoder chooses it.
-long long refof(const Modestruct &m, const unsigned char rec[16])
+long long refof(const Settings &s, const Modestruct &m, const unsigned char rec[16])
 {
-    constexpr long long refs[4] = {6250, 0, 4166, 5000};
     unsigned code = rec[8] & 3u;
     if (code != 1)
-        return refs[code];
+        return refofcode[code];
     unsigned tx = tohertz(m.txfreq);
-    int wanted = bandof(tx) == HIGHBAND ? 5000 : 6250;
-    if (greffreq != -1)
-        wanted = greffreq;
-    if (m.refreq != -1)
-        wanted = m.refreq;
+    int wanted = wantedrefreq(s, m, bandof(tx));
     if (wanted <= 0)
-        wanted = bandof(tx) == HIGHBAND ? 5000 : 6250;
+        wanted = static_cast<int>(bandrefreq(bandof(tx)));
     refit fit;
     return pickrefreq(static_cast<unsigned>(wanted), tx, &fit);
 }
 
-// The frequency one direction's counters stand for, in hertz, by the band
-// of the frequency the mode was written with.
-long long heldhz(const Modestruct &m, const unsigned char rec[16], bool tx)
+// The frequency one direction's counters stand for, in hertz, by the
+// frequency the mode was written with: the synthesizer halves above
+// 550 MHz, in the 800 band and above it alike.
+long long heldhz(const Settings &s, const Modestruct &m, const unsigned char rec[16], bool tx)
 {
-    unsigned a, b, c;
-    if (tx) {
-        b = ((rec[12] >> 4) & 0xFu) << 6 | ((rec[13] >> 4) & 0xFu) << 2 | ((rec[14] >> 6) & 3u);
-        a = ((rec[14] >> 4) & 3u) << 4 | ((rec[15] >> 4) & 0xFu);
-        c = (rec[11] >> 4) & 3u;
-    } else {
-        b = (rec[12] & 0xFu) << 6 | (rec[13] & 0xFu) << 2 | ((rec[14] >> 2) & 3u);
-        a = (rec[14] & 3u) << 4 | (rec[15] & 0xFu);
-        c = rec[11] & 3u;
-    }
-    long long written = tohertz(tx ? m.txfreq : m.rxfreq);
-    band bd = bandof(static_cast<unsigned>(written));
-    long long ref = refof(m, rec);
-    long long vco = bd == LOWBAND ? ref * (64LL * a + 63LL * b) : ref * (192LL * a + 189LL * b + cshare[c]);
-    if (bd == LOWBAND)
-        return tx ? LBTXBASE - vco : vco - LBRXIF;
+    unsigned written = tohertz(tx ? m.txfreq : m.rxfreq);
+    band b = bandof(written);
     if (written > HALVINGABOVE)
-        vco *= 2;
-    if (tx)
-        return vco;
-    return bd == HIGHBAND || bd == UHF1 ? vco - RXIF : vco + RXIF;
+        b = BAND800;
+    else if (b == BAND800 || b == ABOVEBANDS)
+        b = UHF25;
+    return counterhz(rec, b, tx, refof(s, m, rec));
 }
 
 // The encoder's tone bits of a direction: the first byte of the pair and
 // the low six bits of the second.
 unsigned tonebits(bool tx, double tone)
 {
-    unsigned short answer = tx ? txplookup(tosingle(tone)) : rxplookup(tosingle(tone));
+    unsigned short answer = tx ? txplookup(tosingle(tone), nullptr) : rxplookup(tosingle(tone), nullptr);
     return (answer & 0xFF00u) | (answer & 0x3Fu);
 }
 
 Squelch squelchof(const Modestruct &m, const unsigned char rec[16], bool tx)
 {
     const unsigned char *pair = rec + (tx ? 4 : 6);
+    Recordfields f = readrecord(rec, HIGHBAND);
+    const Squelchfields &q = tx ? f.tx : f.rx;
     Squelch s{};
-    unsigned kind = (pair[1] >> 5) & 3u;
-    if (kind == 2)
+    if (q.kind == SQUELCHNONE)
         return s;
-    if (kind == 3) {
+    if (q.kind == SQUELCHDPL) {
         s.kind = SQCODE;
-        s.code = 64u * dpldigit[((pair[0] & 1u) << 2) | ((pair[1] >> 3) & 3u)] + 8u * dpldigit[(pair[0] >> 1) & 7u] +
-                 dpldigit[(pair[0] >> 4) & 7u];
-        s.inverted = (pair[0] & 0x80u) != 0;
+        s.code = q.dpl;
+        s.inverted = q.inverted;
         return s;
     }
     s.kind = SQTONE;
@@ -217,12 +193,11 @@ const char *const squelchtypes[4] = {"andor", "andstd", "invalid", "stdstd"};
 void writechirpcsv(FILE *csv, const char *csvname)
 {
     int nmodes = imagerecords();
-    static unsigned char records[MAXMODES][16];
-    bool quiet = gencquiet;
-    gencquiet = true;
+    const Settings settings = gensettings();
+    static Modebytes records[MAXMODES];
     for (int k = 0; k < nmodes; k++)
         if (gmodedef[k].defined)
-            calcbits(&gmodedef[k], records[k]);
+            records[k] = encodemode(settings, gmodedef[k]);
 
     // CHIRP's Skip says which channels the one scan of the radio takes in:
     // it holds the scan of an image whose every mode scans the same list,
@@ -234,7 +209,7 @@ void writechirpcsv(FILE *csv, const char *csvname)
     for (int k = 0; k < nmodes; k++) {
         if (!gmodedef[k].defined)
             continue;
-        const unsigned char *rec = records[k];
+        const unsigned char *rec = records[k].data();
         unsigned type = rec[9] >> 6;
         unsigned word = scanword(rec);
         if (!(type == 2 && word == 0) && !(type == 3 && word != 0))
@@ -251,13 +226,13 @@ void writechirpcsv(FILE *csv, const char *csvname)
         const Modestruct &m = gmodedef[k];
         if (!m.defined)
             continue;
-        const unsigned char *rec = records[k];
+        const unsigned char *rec = records[k].data();
         int mode = k + 1;
         Comment comment{};
         const char *nocolumn = "CHIRP has no column for it";
 
-        long long rx = heldhz(m, rec, false);
-        long long tx = heldhz(m, rec, true);
+        long long rx = heldhz(settings, m, rec, false);
+        long long tx = heldhz(settings, m, rec, true);
         Squelch txs = squelchof(m, rec, true);
         Squelch rxs = squelchof(m, rec, false);
         char tt[32];
@@ -360,7 +335,7 @@ void writechirpcsv(FILE *csv, const char *csvname)
         }
         // The step of the reference frequency, 4166 Hz as CHIRP rounds it.
         char step[16];
-        snprintf(step, sizeof step, "%.2f", static_cast<double>(refof(m, rec)) / 1000.0);
+        snprintf(step, sizeof step, "%.2f", static_cast<double>(refof(settings, m, rec)) / 1000.0);
         const char *skip = commonscan && common != 0 && (mode > 32 || (common & (1u << (32 - mode))) == 0) ? "S" : "";
         fprintf(csv, "%s,%s,%s,%s,%s,%s,%s,FM,%s,%s,%s,", tmode, rtone, ctone, dtcs, polarity, rxdtcs, cross, step,
                 skip, (rec[8] & 4u) != 0 ? "High" : "Low");
@@ -368,5 +343,4 @@ void writechirpcsv(FILE *csv, const char *csvname)
         csvfield(csv, comment.text);
         fputs(",,,,\n", csv);
     }
-    gencquiet = quiet;
 }

@@ -1,18 +1,20 @@
-// vellorygen: reads a code plug description file on standard input and
-// writes the code plug image, and on request the mode dump and the
+// vellorygen: reads a code plug description file (the file operand, or
+// standard input) and writes the code plug image, and on request the mode dump and the
 // reference card.
 //
-// How a run ends: every exit goes through endrun(status). A failed write or
+// How a run ends: every exit goes through endrun(status), here, and nowhere
+// else: the parts below main report their failures to it. A failed write or
 // close of the image, the dump or the card wins over the status the run
 // ended with, because the file it names is then incomplete; the image's
 // failure is reported before the card's, and its number is the status.
 
-#include <limits.h>
-#include <strings.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "vellorygen.h"
@@ -26,42 +28,48 @@ namespace {
 constexpr const char *version = VELLORY_VERSION;
 constexpr const char *optstring = "o:r:c:p:bdhisvwxy";
 
+// How an output naming the description file is refused: the file operand
+// takes standard input's place (openinput).
+const char *isinput = "is the description file on standard input; not opened for writing";
+
+[[noreturn]] void endrun(int status)
+{
+    exit(closeoutputs(status));
+}
+
+void printhelp(const char *name)
+{
+    printf("usage: %s [options] [FILE]\n"
+           "Reads the code plug description file FILE (standard input when there is none,\n"
+           "or it is -) and writes the code plug image on standard output.\n"
+           "  -x          the image as hex lines, a mode record a line (the default)\n"
+           "  -b          the image as raw binary\n"
+           "  -s          the image as S-records\n"
+           "  -i          the image as Intel HEX\n"
+           "  -p CHIP     pad the image to a chip's size: 2716 ... 27512, or in bytes\n"
+           "  -o FILE     write the image into FILE\n"
+           "  -r FILE     write the reference card, for tbl and groff, into FILE\n"
+           "  -c FILE     write the image's modes as a CHIRP channel list (CSV) into FILE\n"
+           "  -d          print the mode dump before the image\n"
+           "  -w          name likely mistakes and the fix of a slip, on standard error\n"
+           "  -y          trace the parser on standard error\n"
+           "  -v          print the version on standard error\n"
+           "  -h          print the usage line on standard error and end with status 14\n"
+           "  --help      print this help on standard output\n"
+           "  --version   print the version on standard output\n",
+           name);
+}
+
+[[noreturn]] void usage(const char *name)
+{
+    fprintf(stderr, "usage: %s [-dhsvxy] [-o outfile] [-r refcard-file]\n", name);
+    endrun(EXITBAD);
+}
+
 [[noreturn]] void refuse(const char *name, const char *why)
 {
     fprintf(stderr, "%s: %s\n", name, why);
     endrun(EXITBAD);
-}
-
-// The last part of a path name.
-const char *lastname(const char *path)
-{
-    const char *last = path;
-    for (const char *p = path; *p != 0; p++)
-        if (strchr(pathseparators, *p) != nullptr)
-            last = p + 1;
-    return last;
-}
-
-// Whether the names a and b, neither of which is a file yet, would create
-// one file: the same last name in one directory.
-bool samenewfile(const char *a, const char *b)
-{
-    const char *abase = lastname(a);
-    const char *bbase = lastname(b);
-    if ((namesfoldcase ? strcasecmp(abase, bbase) : strcmp(abase, bbase)) != 0)
-        return false;
-    char adir[PATH_MAX];
-    char bdir[PATH_MAX];
-    auto alen = static_cast<std::size_t>(abase - a);
-    auto blen = static_cast<std::size_t>(bbase - b);
-    if (alen >= sizeof adir || blen >= sizeof bdir)
-        return false;
-    memcpy(adir, a, alen);
-    adir[alen] = 0;
-    memcpy(bdir, b, blen);
-    bdir[blen] = 0;
-    Fileid ad, bd;
-    return fileidof(alen != 0 ? adir : ".", &ad) && fileidof(blen != 0 ? bdir : ".", &bd) && samefile(ad, bd);
 }
 
 bool sameregular(const Fileid &a, const Fileid &b)
@@ -85,14 +93,16 @@ bool oneoutput(const char *a, const char *b)
 
 // Before any file is opened for writing, the options are read once to see
 // where they would write: opening the description file on standard input
-// for writing would empty it, and two outputs (the image, the reference
-// card, the channel list) written into one file would overwrite each other.
-// Such a run is refused with the file untouched. Options after -v, -h or a
-// bad option are never reached.
+// for writing would empty it, opening the pipe it comes through would leave
+// the run waiting for ever for the end of its own input, and two outputs
+// (the image, the reference card, the channel list) written into one file
+// would overwrite each other. Such
+// a run is refused with the file untouched. Options after -v, -h or a bad
+// option are never reached.
 void checkoutputs(int argc, char **argv)
 {
     Fileid in, id;
-    bool inregular = fileidoffd(STDIN_FILENO, &in) && in.regular;
+    bool instdin = fileidoffd(STDIN_FILENO, &in);
     const char *outname = nullptr;
     const char *refname = nullptr;
     const char *csvname = nullptr;
@@ -104,8 +114,10 @@ void checkoutputs(int argc, char **argv)
         case 'o':
         case 'r':
         case 'c':
-            if (inregular && fileidof(optarg, &id) && sameregular(id, in))
-                refuse(optarg, "is the description file on standard input; not opened for writing");
+            if (instdin && fileidof(optarg, &id) && sameregular(id, in))
+                refuse(optarg, isinput);
+            if (instdin && in.fifo && fileidof(optarg, &id) && id.fifo && samefile(id, in))
+                refuse(optarg, "is the pipe on standard input; not opened for writing");
             (c == 'o' ? outname : c == 'r' ? refname : csvname) = optarg;
             break;
         case 'b':
@@ -133,17 +145,61 @@ void checkoutputs(int argc, char **argv)
     optind = 0;
 }
 
+[[noreturn]] void openfailed(const char *name)
+{
+    int err = errno;
+    perror(name);
+    endrun(err);
+}
+
+// The description file named by the operand takes over the standard input
+// descriptor: it is read, and the outputs are checked against it, as
+// standard input is. Before anything is opened, since a second operand is a
+// usage error and a missing file must leave the outputs untouched. Options
+// that end the run first (-v, -h, a bad option) are read again below, where
+// they end it, and the operands are not looked at.
+void openinput(int argc, char **argv)
+{
+    opterr = 0;
+    int c;
+    bool ended = false;
+    while (!ended && (c = getopt(argc, argv, optstring)) != -1)
+        ended = c == '?' || c == 'v' || c == 'h';
+    int first = optind;
+    opterr = 1;
+    optind = 0;
+    if (ended || first >= argc)
+        return;
+    if (argc - first > 1) {
+        fprintf(stderr, "%s: more than one description file: %s, %s\n", argv[0], argv[first], argv[first + 1]);
+        endrun(EXITBAD);
+    }
+    const char *name = argv[first];
+    if (strcmp(name, "-") == 0)
+        return;
+    int fd = open(name, O_RDONLY | textmode);
+    if (fd < 0)
+        openfailed(name);
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        openfailed(name);
+    }
+    if (dup2(fd, STDIN_FILENO) < 0)
+        openfailed(name);
+    close(fd);
+    ginname = name;
+    isinput = "is the description file; not opened for writing";
+}
+
 // The image file takes over the descriptor of standard output, under the
 // image stream: the mode dump, written to standard output, lands in the
 // same file, before the image.
 void openoutput(const char *name)
 {
     FILE *f = fopen(name, "w");
-    if (f == nullptr || dup2(fileno(f), STDOUT_FILENO) < 0) {
-        int err = errno;
-        perror(name);
-        endrun(err);
-    }
+    if (f == nullptr || dup2(fileno(f), STDOUT_FILENO) < 0)
+        openfailed(name);
     fclose(f);
     goutname = name;
 }
@@ -163,6 +219,8 @@ const char *chipproblem(long answer)
 void yyerror(const char *s)
 {
     fprintf(stderr, "%s on line %lld\n", s, glineno);
+    if (glint)
+        hintsyntax(s);
 }
 
 int main(int argc, char **argv)
@@ -180,6 +238,17 @@ int main(int argc, char **argv)
         perror("standard output");
         endrun(err);
     }
+    switch (findlongoption(argc, argv, optstring)) {
+    case LONGHELP:
+        printhelp(argv[0]);
+        endrun(EXITOK);
+    case LONGVERSION:
+        printf("vellorygen v%s\n", version);
+        endrun(EXITOK);
+    case LONGNONE:
+        break;
+    }
+    openinput(argc, argv);
     checkoutputs(argc, argv);
 
     int outfmt = IMAGEHEX;
@@ -223,11 +292,8 @@ int main(int argc, char **argv)
             break;
         case 'r':
             greffile = fopen(optarg, "w");
-            if (greffile == nullptr) {
-                int err = errno;
-                perror(optarg);
-                endrun(err);
-            }
+            if (greffile == nullptr)
+                openfailed(optarg);
             grefname = optarg;
             refcard = 1;
             break;
@@ -235,23 +301,27 @@ int main(int argc, char **argv)
             if (gcsvfile != nullptr)
                 fclose(gcsvfile);
             gcsvfile = fopen(optarg, "w");
-            if (gcsvfile == nullptr) {
-                int err = errno;
-                perror(optarg);
-                endrun(err);
-            }
+            if (gcsvfile == nullptr)
+                openfailed(optarg);
             gcsvname = optarg;
             break;
         case 'v':
             fprintf(stderr, "vellorygen v%s\n", version);
             endrun(EXITOK);
         default:
-            fprintf(stderr, "usage: %s [-dhsvxy] [-o outfile] [-r refcard-file]\n", argv[0]);
-            endrun(EXITBAD);
+            usage(argv[0]);
         }
     }
 
-    int rc = yyparse();
+    int rc;
+    try {
+        rc = yyparse();
+    } catch (const Scanfailure &) {
+        rc = 1;
+    }
+    // A fatal failure ends the run where it was found: no lint, no dump.
+    if (gfatal != EXITOK)
+        endrun(gfatal);
     // A chip too small for the image gets no part of it.
     if (rc == 0 && chip != nullptr && imagerecords() * 16L > chipsize) {
         fprintf(stderr, "-p %s: the image of %d records, %ld bytes, does not fit in the chip's %ld bytes\n", chip,
@@ -259,13 +329,16 @@ int main(int argc, char **argv)
         endrun(EXITBAD);
     }
     // Only a file read whole gives the image the findings are about.
-    if (glint && rc == 0)
+    if (glint && rc == 0) {
         lint();
+        hintnomode();
+    }
     if (gdebug)
         dumpmodes();
     // A description file that gave no image is no success.
     if (rc != 0)
         endrun(EXITBAD);
+    settleencoding();
     writeplug(outfmt, goutfile, static_cast<int>(chipsize / 16));
     if (refcard)
         writerefcard(greffile);

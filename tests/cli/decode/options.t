@@ -33,11 +33,3 @@ set: source b.hex
 FF FF FF FF F1 B8 FF DF FF BF FF E1 23 63 4C 25
 --- input b.hex
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
-=== nonoption
-# A word that is no option ends the options: the file name and the -b after it
-# are not used, and hex lines are read from standard input.
-run: vellorydecode img.bin -b
---- input img.bin hex
-FF FF FF FF F1 B8 FF DF FF BF FF E1 23 63 4C 25
---- stdin
-FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25

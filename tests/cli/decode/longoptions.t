@@ -1,0 +1,39 @@
+# --help and --version are read before every other option, wherever they
+# stand, and print on standard output with status 0; standard input, which
+# never ends here, is not read, and a bad option is not reached.
+stdin from: /dev/zero
+--- stdout
+usage: vellorydecode [options] [FILE]
+Reads a code plug image from FILE (standard input when there is none, or it
+is -) and prints a description file for vellorygen, a mode block a record.
+  -L          a low band radio, below 100 MHz
+  -H          a high band radio, 100-250 MHz (the default)
+  -U          a radio of UHF range 1, 250-420 MHz
+  -W          a radio of UHF ranges 2-5, 420-550 MHz
+  -8          an 800 band radio, 550-950 MHz
+  -h          the image as hex lines (the default)
+  -b          the image as raw binary
+  -s          the image as S-records
+  -i          the image as Intel HEX
+  -e          decode exactly: vellorygen makes the same image of the text
+  -c          read a CHIRP channel list (CSV) instead of an image: its channels
+              in the band of the radio type, each checked against the image
+  -f FILE     read the image from FILE
+  -v          print the version on standard error
+  --help      print this help on standard output
+  --version   print the version on standard output
+=== help
+run: vellorydecode --help
+=== helplast
+run: vellorydecode -b -x -f nosuch nosuch --help
+=== version
+run: vellorydecode -e --version --help
+--- stdout
+vellorydecode v1.20rel
+=== argument
+# The argument of -f is none: the image file.
+run: vellorydecode -f --version
+status: 2
+--- stdout
+--- stderr
+--version: No such file or directory

@@ -1,0 +1,246 @@
+# After the message of a syntax error or of an unknown word, -w says the slip
+# in the language's words, with its line and mode, in the form of the lint's
+# warnings. Each case runs without -w as well: the same messages before the
+# hint, the same image and status.
+run: vellorygen -w
+also without: -w
+status: 14
+=== real
+# A whole number where a real one is needed.
+--- stdin
+mode 1 {
+	txpl 100;
+};
+--- stderr
+syntax error, unexpected INTEGER, expecting DOUBLE or NO on line 2
+warning: line 2: mode 1: txpl 100, a whole number where a number with a decimal point is needed: write 100.0
+=== realglobal
+--- stdin
+nmodes 2;
+
+greffreq 5000;
+--- stderr
+syntax error, unexpected INTEGER, expecting DOUBLE on line 3
+warning: line 3: greffreq 5000, a whole number where a number with a decimal point is needed: write 5000.0
+=== whole
+# And the other way round.
+--- stdin
+nmodes 32.0;
+--- stderr
+syntax error, unexpected DOUBLE, expecting INTEGER on line 1
+warning: line 1: nmodes 32.0, a number with a decimal point where a whole number is needed: write 32
+=== wholefraction
+--- stdin
+mode 3 { reffreq 6.25; };
+--- stderr
+syntax error, unexpected DOUBLE, expecting INTEGER on line 1
+warning: line 1: mode 3: reffreq 6.25, a number with a decimal point where a whole number is needed
+=== comma
+# A decimal comma.
+--- stdin
+mode 2 {
+	rxfreq 146.52;
+	txfreq 146,52;
+};
+--- stderr
+syntax error, unexpected INTEGER, expecting DOUBLE on line 3
+warning: line 3: mode 2: txfreq 146,52, a decimal comma: write 146.52
+=== misspelt
+# A misspelt keyword, where the message names no word: the word and the
+# nearest keyword.
+--- stdin
+mode 1 {
+	rxfreq 146.52;
+	txfrq 146.52;
+};
+--- stderr
+unexpected token at line 3
+warning: line 3: mode 1: txfrq, an unknown word: did you mean txfreq?
+syntax error, unexpected DOUBLE on line 3
+=== misspeltfirst
+--- stdin
+mode 1 {
+	TXFRQ 146.52;
+};
+--- stderr
+unexpected token TXFRQ; expecting mode config statments at line 2
+warning: line 2: mode 1: TXFRQ, an unknown word: did you mean txfreq?
+syntax error, unexpected DOUBLE on line 2
+=== misspeltglobal
+--- stdin
+nmode 3;
+--- stderr
+unexpected token nmode; expecting global config statements at line 1
+warning: line 1: nmode, an unknown word: did you mean nmodes?
+syntax error, unexpected INTEGER, expecting ';' on line 1
+=== misspeltvalue
+# An unknown value word is skipped and the image written: status 0.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	squelchtype stdsdt;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token stdsdt; expecting squelch type at line 5
+warning: line 5: mode 1: stdsdt, an unknown word: did you mean stdstd?
+=== misspeltnotadmitted
+# Where the grammar takes no unknown word, the words it takes.
+--- stdin
+mode 1 { txpower hihg; };
+--- stderr
+syntax error, unexpected ERROR, expecting HIGH or LOW on line 1
+warning: line 1: mode 1: hihg, an unknown word: did you mean high?
+=== unknown
+# A word near no keyword.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	tbscan maybe;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token maybe; expecting YES or NO at line 5
+warning: line 5: mode 1: maybe, an unknown word: no keyword is near it (vellorygen(5) lists them)
+=== semicolon
+# A missing ";": the line where it is missing, not the next one.
+--- stdin
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52
+};
+--- stderr
+syntax error, unexpected '}', expecting ';' on line 4
+warning: line 3: mode 1: a ; is missing after the number 146.52
+=== semicolonblock
+--- stdin
+mode 1 {
+	txfreq 146.52;
+}
+mode 2 { };
+--- stderr
+syntax error, unexpected MODE, expecting ';' on line 4
+warning: line 3: mode 1: a ; is missing after a }
+=== semicolonglobal
+--- stdin
+nmodes 1
+mode 1 { };
+--- stderr
+syntax error, unexpected MODE, expecting ';' on line 2
+warning: line 1: a ; is missing after the whole number 1
+=== brace
+# A missing "}": the line where it is missing, and where the block began.
+--- stdin
+mode 1 {
+	txfreq 146.52;
+mode 2 {
+};
+--- stderr
+syntax error, unexpected MODE on line 3
+warning: line 2: mode 1: a } is missing after the last statement, to end the block of line 1
+=== braceend
+--- stdin
+nmodes 2;
+mode 2 {
+	txfreq 146.52;
+--- stderr
+syntax error, unexpected $end on line 4
+warning: line 3: mode 2: a } is missing after the last statement, to end the block of line 2
+=== leftbrace
+--- stdin
+mode 1 txfreq 146.52;
+--- stderr
+syntax error, unexpected TXFREQ, expecting ERROR or '{' on line 1
+warning: line 1: mode 1: a { is missing after mode 1, to open its block
+=== emptylabel
+# An empty label: the second quotation mark opens a string anew, which here
+# never ends, and what follows it is read again as statements.
+--- stdin
+mode 1 {
+	label "";
+};
+--- stderr
+syntax error, unexpected ';', expecting STRING on line 2
+warning: line 2: mode 1: label "", an empty label: two quotation marks open a text here; for no label leave the statement out
+=== emptylabellater
+# Here the string runs on to the next quotation mark.
+--- stdin
+mode 1 {
+	label "";
+	txfreq 146.52;
+	label "Simplex";
+};
+--- stderr
+syntax error, unexpected ERROR, expecting ';' on line 2
+warning: line 2: mode 1: label "", an empty label: two quotation marks open a text here; for no label leave the statement out
+=== unquoted
+# A label without its quotation marks.
+--- stdin
+mode 1 {
+	label Simplex;
+};
+--- stderr
+syntax error, unexpected ERROR, expecting STRING on line 2
+warning: line 2: mode 1: label Simplex, a label needs quotation marks: write label "Simplex";
+=== nolabel
+--- stdin
+mode 1 { label; };
+--- stderr
+syntax error, unexpected ';', expecting STRING on line 1
+warning: line 1: mode 1: label without its text: write label "...";
+=== globalinblock
+# A statement in the wrong place.
+--- stdin
+mode 1 {
+	nmodes 3;
+};
+--- stderr
+syntax error, unexpected NMODES on line 2
+warning: line 2: mode 1: nmodes, a global statement: it stands outside the mode blocks
+=== modeoutside
+--- stdin
+nmodes 1;
+txfreq 146.52;
+--- stderr
+syntax error, unexpected TXFREQ, expecting $end on line 2
+warning: line 2: txfreq, a statement of a mode: it stands inside a mode block
+=== words
+# Otherwise the tokens the parser names, said as a user would.
+--- stdin
+mode 1 { timeout no; };
+--- stderr
+syntax error, unexpected NO, expecting INTEGER on line 1
+warning: line 1: mode 1: the word no where a whole number is wanted
+=== wordsstring
+--- stdin
+mode "one" { };
+--- stderr
+syntax error, unexpected STRING, expecting INTEGER on line 1
+warning: line 1: the quoted text "one" where a whole number is wanted
+=== wordsend
+--- stdin
+mode 1 { txdpl
+--- stderr
+syntax error, unexpected $end, expecting INTEGER or NO on line 2
+warning: line 2: mode 1: the end of the file where a whole number or no is wanted
+=== wordsmany
+--- stdin
+mode 1 { npscansource yes; };
+--- stderr
+syntax error, unexpected YES, expecting SELECTABLE or FIXED or ERROR on line 1
+warning: line 1: mode 1: the word yes where selectable or fixed is wanted
+=== wordsnone
+# Where the parser names nothing it wants.
+--- stdin
+mode 1 { txfreq 146.52; ; };
+--- stderr
+syntax error, unexpected ';' on line 1
+warning: line 1: mode 1: a ; cannot stand here
