@@ -29,6 +29,20 @@ bool endfield(Csvrow *row)
     return true;
 }
 
+// The next character, after those given back.
+int readchar(FILE *in, Csvreader *r)
+{
+    if (r->nback > 0)
+        return r->back[--r->nback];
+    return getc(in);
+}
+
+void giveback(Csvreader *r, int c)
+{
+    if (c != EOF && r->nback < 2)
+        r->back[r->nback++] = c;
+}
+
 } // namespace
 
 int readcsvrow(FILE *in, Csvreader *r, Csvrow *row)
@@ -39,7 +53,7 @@ int readcsvrow(FILE *in, Csvreader *r, Csvrow *row)
         row->field[0] = row->text;
         row->line = r->line + 1;
         row->toolong = false;
-        int c = getc(in);
+        int c = readchar(in, r);
         if (c == EOF)
             return 0;
         r->line++;
@@ -47,22 +61,22 @@ int readcsvrow(FILE *in, Csvreader *r, Csvrow *row)
             r->started = true;
             // The UTF-8 byte order mark that Windows tools put first.
             if (c == 0xEF) {
-                int c2 = getc(in);
-                int c3 = c2 == 0xBB ? getc(in) : EOF;
+                int c2 = readchar(in, r);
+                int c3 = c2 == 0xBB ? readchar(in, r) : EOF;
                 if (c2 == 0xBB && c3 == 0xBF) {
-                    c = getc(in);
+                    c = readchar(in, r);
                 } else {
-                    if (c3 != EOF)
-                        ungetc(c3, in);
-                    if (c2 != EOF && c2 != 0xBB)
-                        ungetc(c2, in);
+                    // Not the mark: the bytes read past the first come
+                    // again, the last read first out.
+                    giveback(r, c3);
+                    giveback(r, c2);
                 }
             }
         }
-        if (c == '#' || c == '\n' || (c == '\r' && (c = getc(in)) == '\n') || c == EOF) {
+        if (c == '#' || c == '\n' || (c == '\r' && (c = readchar(in, r)) == '\n') || c == EOF) {
             // A comment or an empty line: no row.
             while (c != '\n' && c != EOF)
-                c = getc(in);
+                c = readchar(in, r);
             if (c == EOF)
                 return 0;
             continue;
@@ -76,25 +90,24 @@ int readcsvrow(FILE *in, Csvreader *r, Csvrow *row)
             }
             if (quoted) {
                 if (c == '"') {
-                    int next = getc(in);
-                    if (next == '"') {
+                    int after = readchar(in, r);
+                    if (after == '"') {
                         fits = fits && put(row, '"');
                     } else {
                         quoted = false;
-                        c = next;
+                        c = after;
                         continue;
                     }
                 } else if (c == '\r') {
-                    int next = getc(in);
-                    if (next != '\n')
-                        fits = fits && put(row, '\r');
-                    if (next == EOF) {
-                        c = next;
-                        continue;
-                    }
-                    if (next == '\n')
+                    // CR LF in a field is its line end, as LF is.
+                    int after = readchar(in, r);
+                    if (after == '\n') {
                         r->line++;
-                    fits = fits && put(row, next == '\n' ? '\n' : static_cast<char>(next));
+                        fits = fits && put(row, '\n');
+                    } else {
+                        giveback(r, after);
+                        fits = fits && put(row, '\r');
+                    }
                 } else {
                     if (c == '\n')
                         r->line++;
@@ -108,17 +121,17 @@ int readcsvrow(FILE *in, Csvreader *r, Csvrow *row)
                 fits = fits && endfield(row);
                 break;
             } else if (c == '\r') {
-                int next = getc(in);
-                if (next == '\n' || next == EOF) {
+                int after = readchar(in, r);
+                if (after == '\n' || after == EOF) {
                     fits = fits && endfield(row);
                     break;
                 }
-                ungetc(next, in);
+                giveback(r, after);
                 fits = fits && put(row, '\r');
             } else {
                 fits = fits && put(row, static_cast<char>(c));
             }
-            c = getc(in);
+            c = readchar(in, r);
         }
         row->toolong = !fits;
         return 1;

@@ -107,6 +107,8 @@ struct Csvrow {
 struct Csvreader {
     long long line;     // physical lines read so far
     bool started;       // past the byte order mark
+    int back[2];        // characters read ahead and given back, the last first
+    int nback;
 };
 // Reads the next row, passing over empty lines and comment lines; 0 at the
 // end of the input.
