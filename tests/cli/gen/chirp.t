@@ -63,3 +63,33 @@ run: vellorygen -c list.csv
 nmodes 0;
 --- file list.csv
 Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+=== settings
+# The MPL flags (which a record without a tone or code does not hold), the
+# timer, the scan and squelch settings: each in Comment on its own,
+# whatever the others hold.
+run: vellorygen -c list.csv
+--- stdin
+nmodes 5;
+mode 1 { txfreq 146.52; rxfreq 146.52; rxpl 100.0; rxmpl yes; };
+mode 2 { txfreq 146.52; rxfreq 146.52; txpl 100.0; txmpl yes; };
+mode 5 { txfreq 146.52; rxfreq 146.52; txmpl yes; rxmpl yes; };
+mode 3 { txfreq 146.52; rxfreq 146.52; timeout 465; };
+mode 4 { txfreq 146.52; rxfreq 146.52; tbscan yes; npscansource selectable; squelchtype andstd;
+	scantype sglpri; p1scanmode 2; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,,146.520000,,0.000000,Cross,88.5,100.0,023,NN,023,->Tone,FM,5.00,,High,rxmpl yes;,,,,
+2,,146.520000,,0.000000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,txmpl yes;,,,,
+3,,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,timeout 465;,,,,
+4,,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,scantype sglpri; p1scanmode 2; tbscan yes; npscansource selectable; squelchtype andstd;,,,,
+5,,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+--- stderr
+list.csv: mode 1: rxmpl yes: CHIRP has no column for it; it is in Comment
+list.csv: mode 2: txmpl yes: CHIRP has no column for it; it is in Comment
+list.csv: mode 3: timeout 465: CHIRP has no column for it; it is in Comment
+list.csv: mode 4: scantype sglpri: CHIRP has no column for it; it is in Comment
+list.csv: mode 4: p1scanmode 2: CHIRP has no column for it; it is in Comment
+list.csv: mode 4: tbscan yes: CHIRP has no column for it; it is in Comment
+list.csv: mode 4: npscansource selectable: CHIRP has no column for it; it is in Comment
+list.csv: mode 4: squelchtype andstd: CHIRP has no column for it; it is in Comment
