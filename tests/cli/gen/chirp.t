@@ -93,3 +93,36 @@ list.csv: mode 4: p1scanmode 2: CHIRP has no column for it; it is in Comment
 list.csv: mode 4: tbscan yes: CHIRP has no column for it; it is in Comment
 list.csv: mode 4: npscansource selectable: CHIRP has no column for it; it is in Comment
 list.csv: mode 4: squelchtype andstd: CHIRP has no column for it; it is in Comment
+=== unshared
+# Modes that scan lists of their own: Skip cannot hold them, Comment does.
+run: vellorygen -c list.csv
+--- stdin
+nmodes 2;
+mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 1; };
+mode 2 { txfreq 146.55; rxfreq 146.55; scantype nonpri; npscanlist 1 2; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1;,,,,
+2,,146.550000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1 2;,,,,
+--- stderr
+list.csv: mode 1: scantype nonpri: CHIRP has no column for it; it is in Comment
+list.csv: mode 1: npscanlist 1: CHIRP has no column for it; it is in Comment
+list.csv: mode 2: scantype nonpri: CHIRP has no column for it; it is in Comment
+list.csv: mode 2: npscanlist 1 2: CHIRP has no column for it; it is in Comment
+=== unsharedtype
+# One list, but not every mode scans it.
+run: vellorygen -c list.csv
+--- stdin
+nmodes 2;
+mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 1 2; };
+mode 2 { txfreq 146.55; rxfreq 146.55; scantype none; npscanlist 1 2; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1 2;,,,,
+2,,146.550000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,npscanlist 1 2;,,,,
+--- stderr
+list.csv: mode 1: scantype nonpri: CHIRP has no column for it; it is in Comment
+list.csv: mode 1: npscanlist 1 2: CHIRP has no column for it; it is in Comment
+list.csv: mode 2: npscanlist 1 2: CHIRP has no column for it; it is in Comment
