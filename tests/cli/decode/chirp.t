@@ -589,3 +589,23 @@ mode 1
 };
 --- stderr
 line 3, Frequency 146.52: 146.52 MHz is not in the low band, below 100 MHz; the row is left out
+=== past256
+# Without Location, row 257 would be mode 257: named and left out.
+run: vellorydecode -c
+--- stdin
+Frequency
+--- stdin repeat 257
+146.52
+--- stdout any
+--- stderr
+line 258, Location: row 257: the image holds modes 1 to 256; the row is left out
+=== fromzeroto256
+# A list from 0 moves up by one: its Location 256 would be mode 257.
+run: vellorydecode -c
+--- stdin
+Location,Frequency
+0,146.52
+256,146.55
+--- stdout any
+--- stderr
+line 3, Location 256: the list begins at 0, and the image holds modes 1 to 256; the row is left out
