@@ -126,3 +126,17 @@ Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPola
 list.csv: mode 1: scantype nonpri: CHIRP has no column for it; it is in Comment
 list.csv: mode 1: npscanlist 1 2: CHIRP has no column for it; it is in Comment
 list.csv: mode 2: npscanlist 1 2: CHIRP has no column for it; it is in Comment
+=== notransmit
+# A mode without txfreq transmits on 0 Hz: a split to 0.000000, and the
+# reference frequency of the low band that the transmit frequency is in
+# gives its receive frequency, as the image holds it.
+run: vellorygen -c list.csv
+--- stdin
+nmodes 2;
+mode 1 { rxfreq 42.0; };
+mode 2 { rxfreq 146.52; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,,42.000000,split,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,
+2,,146.518750,split,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,
