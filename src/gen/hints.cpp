@@ -321,6 +321,10 @@ void notetoken(int tok, const char *text, int len, const char *comma)
         std::memcpy(t.text, text, n);
         t.text[n] = 0;
     }
+    // A hint is one line: a string's line ends and tabs show as blanks.
+    for (char *p = t.text; *p != 0; p++)
+        if (std::iscntrl(static_cast<unsigned char>(*p)))
+            *p = ' ';
     snprintf(t.comma, sizeof t.comma, "%s", comma);
     if (tok == LABEL) {
         glabelline = t.line;

@@ -220,11 +220,13 @@ mode 1 { timeout no; };
 syntax error, unexpected NO, expecting INTEGER on line 1
 warning: line 1: mode 1: the word no where a whole number is wanted
 === wordsstring
+# A hint is one line, whatever the text holds.
 --- stdin
-mode "one" { };
+mode "o
+ne" { };
 --- stderr
 syntax error, unexpected STRING, expecting INTEGER on line 1
-warning: line 1: the quoted text "one" where a whole number is wanted
+warning: line 1: the quoted text "o ne" where a whole number is wanted
 === wordsend
 --- stdin
 mode 1 { txdpl
