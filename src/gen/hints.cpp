@@ -340,11 +340,14 @@ void noteemptystring()
 
 void hintword(const char *word, const char *expecting)
 {
-    Token *t = cur().tok == ERROR ? &cur() : prev().tok == ERROR ? &prev() : nullptr;
+    // The word is the token before the parser's lookahead, or the lookahead
+    // itself when the rule needed none.
+    Token *t = nullptr;
+    for (Token *k : {&prev(), &cur()})
+        if (t == nullptr && k->tok == ERROR && (word == nullptr || std::strncmp(k->text, word, 37) == 0))
+            t = k;
     if (word == nullptr && t == nullptr)
         return;
-    if (t != nullptr && word != nullptr && std::strncmp(t->text, word, 37) != 0 && &prev() == t)
-        t = nullptr;
     if (t != nullptr)
         t->hinted = true;
     const char *w = word != nullptr ? word : t->text;

@@ -45,6 +45,19 @@ mode 2 {
 --- stderr
 syntax error, unexpected INTEGER, expecting DOUBLE on line 3
 warning: line 3: mode 2: txfreq 146,52, a decimal comma: write 146.52
+=== commaonedigit
+--- stdin
+mode 2 { rxfreq 146,5; };
+--- stderr
+syntax error, unexpected INTEGER, expecting DOUBLE on line 1
+warning: line 1: mode 2: rxfreq 146,5, a decimal comma: write 146.5
+=== commanodigit
+# A comma that no digit follows is no decimal comma.
+--- stdin
+mode 2 { rxfreq 146,; };
+--- stderr
+syntax error, unexpected INTEGER, expecting DOUBLE on line 1
+warning: line 1: mode 2: rxfreq 146, a whole number where a number with a decimal point is needed: write 146.0
 === misspelt
 # A misspelt keyword, where the message names no word: the word and the
 # nearest keyword.
@@ -110,6 +123,40 @@ FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token maybe; expecting YES or NO at line 5
 warning: line 5: mode 1: maybe, an unknown word: no keyword is near it (vellorygen(5) lists them)
+=== unknownswapped
+# Three pairs of letters swapped are too many for a near keyword.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	npscansource eslcetbale;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token eslcetbale; expecting SELECTABLE or FIXED at line 5
+warning: line 5: mode 1: eslcetbale, an unknown word: no keyword is near it (vellorygen(5) lists them)
+=== unknowntwo
+# Two unknown words in a row: each is named, on the line where it stands
+# (the message names the line of the word after it).
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	tbscna
+	maybe;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token at line 6
+warning: line 5: mode 1: tbscna, an unknown word: did you mean tbscan?
+unexpected token maybe at line 6
+warning: line 6: mode 1: maybe, an unknown word: no keyword is near it (vellorygen(5) lists them)
 === semicolon
 # A missing ";": the line where it is missing, not the next one.
 --- stdin
@@ -205,6 +252,12 @@ mode 1 {
 --- stderr
 syntax error, unexpected NMODES on line 2
 warning: line 2: mode 1: nmodes, a global statement: it stands outside the mode blocks
+=== globalinblocklast
+--- stdin
+mode 1 { lbvco3splitrx 1.0; };
+--- stderr
+syntax error, unexpected LBVCO3SPLITRX on line 1
+warning: line 1: mode 1: lbvco3splitrx, a global statement: it stands outside the mode blocks
 === modeoutside
 --- stdin
 nmodes 1;
@@ -212,6 +265,13 @@ txfreq 146.52;
 --- stderr
 syntax error, unexpected TXFREQ, expecting $end on line 2
 warning: line 2: txfreq, a statement of a mode: it stands inside a mode block
+=== valueoutside
+# A value word is no statement of a mode.
+--- stdin
+andor;
+--- stderr
+syntax error, unexpected ANDOR, expecting $end on line 1
+warning: line 1: the word andor where the end of the file is wanted
 === words
 # Otherwise the tokens the parser names, said as a user would.
 --- stdin
@@ -219,6 +279,26 @@ mode 1 { timeout no; };
 --- stderr
 syntax error, unexpected NO, expecting INTEGER on line 1
 warning: line 1: mode 1: the word no where a whole number is wanted
+=== wordsreal
+--- stdin
+lbvco2splitrx high;
+--- stderr
+syntax error, unexpected HIGH, expecting DOUBLE on line 1
+warning: line 1: the word high where a number with a decimal point is wanted
+=== wordsquoted
+# A quoted word is no keyword, however near.
+--- stdin
+mode 1 { tbscan "yes"; };
+--- stderr
+syntax error, unexpected STRING, expecting YES or NO or ERROR on line 1
+warning: line 1: mode 1: the quoted text "yes" where yes or no is wanted
+=== wordslong
+# A long word is cut to its first 37 bytes.
+--- stdin
+mode 1 { txpower abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz; };
+--- stderr
+syntax error, unexpected ERROR, expecting HIGH or LOW on line 1
+warning: line 1: mode 1: the unknown word abcdefghijklmnopqrstuvwxyzabcdefghijk... where high or low is wanted
 === wordsstring
 # A hint is one line, whatever the text holds.
 --- stdin
