@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "numbers.h"
 #include "vellorygen.h"
 
 namespace {
@@ -38,7 +39,6 @@ std::array<Modestruct, benchcases.size()> benchmodes;
 
 void setupmodes()
 {
-    initglobals();
     for (std::size_t i = 0; i < benchcases.size(); ++i) {
         const Benchcase &c = benchcases[i];
         Modestruct &m = benchmodes[i];
@@ -67,10 +67,12 @@ void setupmodes()
 void benchcalcbits(benchmark::State &state)
 {
     setupmodes();
+    // As a generator run encodes them: the first mode fixes the splits.
+    const Settings settings = firstsplits(defaultsettings, tohertz(benchmodes[0].txfreq), tohertz(benchmodes[0].rxfreq));
     unsigned char plugbuf[16];
     std::size_t i = 0;
     for (auto _ : state) {
-        calcbits(&benchmodes[i], plugbuf);
+        calcbits(&benchmodes[i], settings, plugbuf, stderr);
         benchmark::DoNotOptimize(plugbuf);
         if (++i == benchmodes.size())
             i = 0;

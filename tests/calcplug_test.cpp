@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "vellorygen.h"
+#include "encoder.h"
+#include "numbers.h"
 
 namespace {
 
@@ -43,27 +44,33 @@ struct Encoded {
     std::string bytes(int first, int n) const { return hexbytes(rec + first, n); }
 };
 
-Encoded encode(Modestruct &m)
+Encoded encode(const Modestruct &m, const Settings &s = defaultsettings)
 {
     Encoded e;
     // Garbage first: calcbits must set every byte itself.
     std::memset(e.rec, 0x5A, sizeof e.rec);
     CaptureStderr();
-    calcbits(&m, e.rec);
+    calcbits(&m, s, e.rec, stderr);
     e.err = GetCapturedStderr();
+    // The plain entry point gives the same bytes without a word.
+    Modebytes quiet = encodemode(s, m);
+    EXPECT_EQ(hexbytes(quiet.data(), 16), hexbytes(e.rec, 16));
     return e;
 }
 
-using Tweak = void (*)(Modestruct &);
+using Tweak = void (*)(Settings &, Modestruct &);
 
-// A simplex mode on 146.52 MHz changed by tweak, encoded from the start-up
-// state; m is left as the encoder left it.
+// A simplex mode on 146.52 MHz changed by tweak, encoded under the settings
+// of a file without global statements, changed by tweak too; m is left as
+// heldsquelch leaves it, which is what the generator's table holds after.
 Encoded encodetweaked(Tweak tweak, Modestruct &m)
 {
-    initglobals();
+    Settings s = defaultsettings;
     m = mode(146.52, 146.52);
-    tweak(m);
-    return encode(m);
+    tweak(s, m);
+    Encoded e = encode(m, s);
+    m = heldsquelch(m);
+    return e;
 }
 
 TEST(calcbits, wholerecords)
@@ -72,10 +79,10 @@ TEST(calcbits, wholerecords)
         Tweak tweak;
         const char *record;
     } cases[] = {
-        {[](Modestruct &) {}, "FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25"},
-        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 100.0; },
+        {[](Settings &, Modestruct &) {}, "FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25"},
+        {[](Settings &, Modestruct &m) { m.txplflag = 1; m.txpl = 100.0; },
          "FF FF FF FF F1 B8 FF DF FF BF FF E1 23 63 4C 25"},
-        {[](Modestruct &m) {
+        {[](Settings &, Modestruct &m) {
              m.scanlistsize = 2;
              m.npscanlist[0] = 1;
              m.npscanlist[1] = 32;
@@ -111,32 +118,32 @@ TEST(calcbits, synthesizer)
         {806.0125, 851.0125, nullptr, "FC BF FF 31 54 2E C1 A9", ""},
         {0.0, 0.0, nullptr, "FC BF FF F2 62 0C 31 60", ""},
         {42.0, 146.52, nullptr, "FC BF FF 72 52 00 02 C9", ""},
-        {146.52, 42.0, [](Modestruct &m) { m.rxextender = 0; }, "FF BF FF E3 25 63 42 29", ""},
+        {146.52, 42.0, [](Settings &, Modestruct &m) { m.rxextender = 0; }, "FF BF FF E3 25 63 42 29", ""},
         // Above the bands both directions take the 800 band's rules; on
         // receive that is its offset and the halving.
         {1000.0, 1000.0, nullptr, "FC BF FF 31 65 5C 9D 1D", ""},
         {851.0125, 950.0, nullptr, "FC BF FF B2 55 6A C5 D2", ""},
         // The product is rounded down, not to nearest.
         {146.5200006, 146.52, nullptr, "FF BF FF E1 23 63 4C 25", ""},
-        {146.52, 146.52, [](Modestruct &m) { m.refreq = 6250; }, "FF BF FF E1 23 63 4C 25",
+        {146.52, 146.52, [](Settings &, Modestruct &m) { m.refreq = 6250; }, "FF BF FF E1 23 63 4C 25",
          "using ref. frequency of 5000 for 146520000\n"},
         {146.5125, 146.5125, nullptr, "FC BF FF E3 12 E0 C2 19",
          "using ref. frequency of 6250 for 146512500\n"},
-        {146.5125, 146.5125, [](Modestruct &m) { m.refreq = 4166; }, "FE BF FF F1 23 D7 86 41",
+        {146.5125, 146.5125, [](Settings &, Modestruct &m) { m.refreq = 4166; }, "FE BF FF F1 23 D7 86 41",
          "no valid ref. frequencies for 146512500\n"},
-        {146.5, 146.5, [](Modestruct &) { greffreq = 12500; }, "FD BF FF F2 F0 F8 B7 F3", ""},
-        {146.52, 146.52, [](Modestruct &) { greffreq = 4166; }, "FF BF FF E1 23 63 4C 25",
+        {146.5, 146.5, [](Settings &s, Modestruct &) { s.reffreq = 12500; }, "FD BF FF F2 F0 F8 B7 F3", ""},
+        {146.52, 146.52, [](Settings &s, Modestruct &) { s.reffreq = 4166; }, "FF BF FF E1 23 63 4C 25",
          "using ref. frequency of 5000 for 146520000\n"},
         // The mode's own reference frequency wins over the global one.
-        {146.5, 146.5, [](Modestruct &m) { greffreq = 12500; m.refreq = 5000; },
+        {146.5, 146.5, [](Settings &s, Modestruct &m) { s.reffreq = 12500; m.refreq = 5000; },
          "FF BF FF F2 23 64 84 13", ""},
         // A reference frequency that is not positive falls back to the
         // band default before any division.
-        {146.52, 146.52, [](Modestruct &) { greffreq = 0; }, "FF BF FF E1 23 63 4C 25",
+        {146.52, 146.52, [](Settings &s, Modestruct &) { s.reffreq = 0; }, "FF BF FF E1 23 63 4C 25",
          "ref. frequency of 0 is not positive, using 5000\n"},
-        {42.0, 42.0, [](Modestruct &) { greffreq = -6250; }, "FC BF FF 7A 53 0C 03 CA",
+        {42.0, 42.0, [](Settings &s, Modestruct &) { s.reffreq = -6250; }, "FC BF FF 7A 53 0C 03 CA",
          "ref. frequency of -6250 is not positive, using 6250\n"},
-        {146.52, 146.52, [](Modestruct &m) { greffreq = 4166; m.refreq = 0; },
+        {146.52, 146.52, [](Settings &s, Modestruct &m) { s.reffreq = 4166; m.refreq = 0; },
          "FF BF FF E1 23 63 4C 25", "ref. frequency of 0 is not positive, using 5000\n"},
         // Hertz values beyond 32 bits are taken modulo 2^32, and shown in
         // hertz even above 2147483647.
@@ -144,18 +151,18 @@ TEST(calcbits, synthesizer)
         {5000.0, 146.52, nullptr, "FC BF FF 32 42 40 12 A9", "no valid ref. frequencies for 705032704\n"},
         {1e13, 146.52, nullptr, "FC BF FF 22 E2 F0 D2 49", "no valid ref. frequencies for 2313682944\n"},
         {-1.0, 146.52, nullptr, "FC BF FF 32 B2 D0 E2 29", "no valid ref. frequencies for 4293967296\n"},
-        {3000.0, 146.52, [](Modestruct &m) { m.refreq = 4166; }, "FF BF FF 21 83 83 5C 25",
+        {3000.0, 146.52, [](Settings &, Modestruct &m) { m.refreq = 4166; }, "FF BF FF 21 83 83 5C 25",
          "using ref. frequency of 5000 for 3000000000\n"},
         {4294.973546, 0.0, nullptr, "FC BF FF F2 62 0C 71 50", ""},
         {std::nan(""), HUGE_VAL, nullptr, "FC BF FF F2 62 0C 31 60", ""},
     };
     for (auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "tx " << c.txfreq << " rx " << c.rxfreq << " " << c.bytes);
-        initglobals();
+        Settings s = defaultsettings;
         Modestruct m = mode(c.txfreq, c.rxfreq);
         if (c.tweak)
-            c.tweak(m);
-        Encoded e = encode(m);
+            c.tweak(s, m);
+        Encoded e = encode(m, s);
         EXPECT_EQ(e.bytes(0, 8), "FF FF FF FF FF DF FF DF");
         EXPECT_EQ(e.bytes(8, 8), c.bytes);
         EXPECT_EQ(e.err, c.err);
@@ -179,17 +186,18 @@ TEST(calcbits, firstmodefixesthesplits)
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.firsttx);
-        initglobals();
         Modestruct first = mode(c.firsttx, c.firstrx);
-        encode(first);
-        EXPECT_EQ(gtxvcosplit, c.txsplit);
-        EXPECT_EQ(grxvcosplit, c.rxsplit);
+        Settings s = firstsplits(defaultsettings, tohertz(first.txfreq), tohertz(first.rxfreq));
+        EXPECT_EQ(s.txvcosplit, c.txsplit);
+        EXPECT_EQ(s.rxvcosplit, c.rxsplit);
         Modestruct later = mode(146.52, 146.52);
-        EXPECT_EQ(encode(later).bytes(11, 5), c.laterbytes);
+        EXPECT_EQ(encode(later, s).bytes(11, 5), c.laterbytes);
         Modestruct later2 = mode(170.0, 155.0);
-        EXPECT_EQ(encode(later2).bytes(11, 5), c.laterbytes2);
-        EXPECT_EQ(gtxvcosplit, c.txsplit);
-        EXPECT_EQ(grxvcosplit, c.rxsplit);
+        EXPECT_EQ(encode(later2, s).bytes(11, 5), c.laterbytes2);
+        // Fixed once: a later mode's bands change nothing.
+        Settings again = firstsplits(s, tohertz(later2.txfreq), tohertz(later2.rxfreq));
+        EXPECT_EQ(again.txvcosplit, c.txsplit);
+        EXPECT_EQ(again.rxvcosplit, c.rxsplit);
     }
 }
 
@@ -213,8 +221,7 @@ TEST(calcbits, scanlist)
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.bytes);
-        initglobals();
-        Modestruct m = mode(146.52, 146.52);
+            Modestruct m = mode(146.52, 146.52);
         m.scanlistsize = c.size;
         for (int i = 0; i < 4; i++)
             m.npscanlist[i] = c.list[i];
@@ -226,7 +233,6 @@ TEST(calcbits, scanlist)
 // behind it (here the transmit DPL code 005 would clear the bit of mode 5).
 TEST(calcbits, scanlistsizebeyondthelist)
 {
-    initglobals();
     Modestruct m = mode(146.52, 146.52);
     for (int &e : m.npscanlist)
         e = 1;
@@ -244,41 +250,41 @@ TEST(calcbits, codedsquelch)
         const char *err;
         int txdplflag, txplflag, rxdplflag, rxplflag;   // after the call
     } cases[] = {
-        {[](Modestruct &m) { m.txmpl = 1; m.rxmpl = 1; }, "FF DF FF DF", "", 0, 0, 0, 0},
-        {[](Modestruct &m) { m.txdplflag = 1; m.txdpl = 023; }, "1B F9 FF DF", "", 1, 0, 0, 0},
-        {[](Modestruct &m) { m.txdplflag = 1; m.txdpl = 023; m.txdplinv = 1; }, "9B F9 FF DF", "", 1, 0, 0, 0},
-        {[](Modestruct &m) { m.txdplflag = 1; m.txdpl = 023; m.txmpl = 1; }, "1B 79 FF DF", "", 1, 0, 0, 0},
-        {[](Modestruct &m) { m.rxdplflag = 1; m.rxdpl = 023; }, "FF DF 1B F9", "", 0, 0, 1, 0},
-        {[](Modestruct &m) { m.rxdplflag = 1; m.rxdpl = 023; m.rxdplinv = 1; m.rxmpl = 1; },
+        {[](Settings &, Modestruct &m) { m.txmpl = 1; m.rxmpl = 1; }, "FF DF FF DF", "", 0, 0, 0, 0},
+        {[](Settings &, Modestruct &m) { m.txdplflag = 1; m.txdpl = 023; }, "1B F9 FF DF", "", 1, 0, 0, 0},
+        {[](Settings &, Modestruct &m) { m.txdplflag = 1; m.txdpl = 023; m.txdplinv = 1; }, "9B F9 FF DF", "", 1, 0, 0, 0},
+        {[](Settings &, Modestruct &m) { m.txdplflag = 1; m.txdpl = 023; m.txmpl = 1; }, "1B 79 FF DF", "", 1, 0, 0, 0},
+        {[](Settings &, Modestruct &m) { m.rxdplflag = 1; m.rxdpl = 023; }, "FF DF 1B F9", "", 0, 0, 1, 0},
+        {[](Settings &, Modestruct &m) { m.rxdplflag = 1; m.rxdpl = 023; m.rxdplinv = 1; m.rxmpl = 1; },
          "FF DF 9B 79", "", 0, 0, 1, 0},
-        {[](Modestruct &m) { m.txdplflag = 1; m.txdpl = 0754; }, "64 E0 FF DF", "", 1, 0, 0, 0},
+        {[](Settings &, Modestruct &m) { m.txdplflag = 1; m.txdpl = 0754; }, "64 E0 FF DF", "", 1, 0, 0, 0},
         // Not in the table: extra bits 7, digits as they are.
-        {[](Modestruct &m) { m.txdplflag = 1; m.txdpl = 0777; }, "00 E7 FF DF", "", 1, 0, 0, 0},
-        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 100.0; }, "F1 B8 FF DF", "", 0, 1, 0, 0},
-        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 100.0; m.txmpl = 1; }, "F1 38 FF DF", "", 0, 1, 0, 0},
-        {[](Modestruct &m) { m.rxplflag = 1; m.rxpl = 100.0; }, "FF DF 1B A8", "", 0, 0, 0, 1},
-        {[](Modestruct &m) { m.rxplflag = 1; m.rxpl = 100.0; m.rxmpl = 1; }, "FF DF 1B 28", "", 0, 0, 0, 1},
+        {[](Settings &, Modestruct &m) { m.txdplflag = 1; m.txdpl = 0777; }, "00 E7 FF DF", "", 1, 0, 0, 0},
+        {[](Settings &, Modestruct &m) { m.txplflag = 1; m.txpl = 100.0; }, "F1 B8 FF DF", "", 0, 1, 0, 0},
+        {[](Settings &, Modestruct &m) { m.txplflag = 1; m.txpl = 100.0; m.txmpl = 1; }, "F1 38 FF DF", "", 0, 1, 0, 0},
+        {[](Settings &, Modestruct &m) { m.rxplflag = 1; m.rxpl = 100.0; }, "FF DF 1B A8", "", 0, 0, 0, 1},
+        {[](Settings &, Modestruct &m) { m.rxplflag = 1; m.rxpl = 100.0; m.rxmpl = 1; }, "FF DF 1B 28", "", 0, 0, 0, 1},
         // The highest transmit tone whose count fits the record's 13 bits,
         // and the next 0.1 Hz, which wrapped to 0.0 Hz.
-        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 453.5; }, "01 A0 FF DF",
+        {[](Settings &, Modestruct &m) { m.txplflag = 1; m.txpl = 453.5; }, "01 A0 FF DF",
          "non-standard tx pl 453.5 will be programmed anyway\n", 0, 1, 0, 0},
-        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 453.6; }, "12 AE FF DF",
+        {[](Settings &, Modestruct &m) { m.txplflag = 1; m.txpl = 453.6; }, "12 AE FF DF",
          "tx pl code 453.600006 is out of range, using 254.1\n", 0, 1, 0, 0},
-        {[](Modestruct &m) { m.rxplflag = 1; m.rxpl = 300.0; }, "FF DF 48 83",
+        {[](Settings &, Modestruct &m) { m.rxplflag = 1; m.rxpl = 300.0; }, "FF DF 48 83",
          "rx pl code 300.000000 is out of range, using 254.1\n", 0, 0, 0, 1},
         // A tone beyond single precision narrows to infinity.
-        {[](Modestruct &m) { m.txplflag = 1; m.txpl = 1e300; }, "12 AE FF DF",
+        {[](Settings &, Modestruct &m) { m.txplflag = 1; m.txpl = 1e300; }, "12 AE FF DF",
          "tx pl code inf is out of range, using 254.1\n", 0, 1, 0, 0},
         // A DPL code of 0 or a tone of 0.0 is no squelch, and the flag is
         // cleared in the mode definition.
-        {[](Modestruct &m) { m.txdplflag = 1; }, "FF DF FF DF", "", 0, 0, 0, 0},
-        {[](Modestruct &m) { m.txdplflag = 1; m.txplflag = 1; m.txpl = 100.0; }, "F1 B8 FF DF", "", 0, 1, 0, 0},
-        {[](Modestruct &m) { m.txplflag = 1; m.rxplflag = 1; m.rxdplflag = 1; }, "FF DF FF DF", "", 0, 0, 0, 0},
-        {[](Modestruct &m) { m.rxdplflag = 1; m.rxplflag = 1; m.rxpl = 100.0; }, "FF DF 1B A8", "", 0, 0, 0, 1},
+        {[](Settings &, Modestruct &m) { m.txdplflag = 1; }, "FF DF FF DF", "", 0, 0, 0, 0},
+        {[](Settings &, Modestruct &m) { m.txdplflag = 1; m.txplflag = 1; m.txpl = 100.0; }, "F1 B8 FF DF", "", 0, 1, 0, 0},
+        {[](Settings &, Modestruct &m) { m.txplflag = 1; m.rxplflag = 1; m.rxdplflag = 1; }, "FF DF FF DF", "", 0, 0, 0, 0},
+        {[](Settings &, Modestruct &m) { m.rxdplflag = 1; m.rxplflag = 1; m.rxpl = 100.0; }, "FF DF 1B A8", "", 0, 0, 0, 1},
         // DPL wins over PL.
-        {[](Modestruct &m) { m.txdplflag = 1; m.txdpl = 023; m.txplflag = 1; m.txpl = 100.0; },
+        {[](Settings &, Modestruct &m) { m.txdplflag = 1; m.txdpl = 023; m.txplflag = 1; m.txpl = 100.0; },
          "1B F9 FF DF", "", 1, 1, 0, 0},
-        {[](Modestruct &m) { m.rxdplflag = 1; m.rxdpl = 023; m.rxplflag = 1; m.rxpl = 100.0; },
+        {[](Settings &, Modestruct &m) { m.rxdplflag = 1; m.rxdpl = 023; m.rxplflag = 1; m.rxpl = 100.0; },
          "FF DF 1B F9", "", 0, 0, 1, 1},
     };
     for (auto &c : cases) {
@@ -302,16 +308,16 @@ TEST(calcbits, modefields)
         const char *bytes;
         const char *err;
     } cases[] = {
-        {[](Modestruct &) {}, "FF BF FF", ""},
-        {[](Modestruct &m) { m.timeout = 15; m.txpower = 0; }, "F3 BF FF", ""},
-        {[](Modestruct &m) { m.timeout = 465; }, "07 BF FF", ""},
-        {[](Modestruct &m) { m.timeout = 480; }, "F7 BF FF", "tot of 480 seconds is too large, using 15 seconds\n"},
-        {[](Modestruct &m) { m.scantype = 0; m.tbscan = 1; m.p2scanmode = 1; }, "FF 00 FF", ""},
-        {[](Modestruct &m) { m.scantype = 3; m.p2scanmode = 0; }, "FF FF FF", ""},
-        {[](Modestruct &m) { m.scantype = 1; m.p2scanmode = 33; }, "FF 60 FF", ""},
-        {[](Modestruct &m) { m.npscansource = 0; m.squelchtype = 0; m.p1scanmode = 1; }, "FF BF 00", ""},
-        {[](Modestruct &m) { m.squelchtype = 1; m.p1scanmode = 0; }, "FF BF BF", ""},
-        {[](Modestruct &m) { m.p1scanmode = 5; m.p2scanmode = 10; }, "FF A9 E4", ""},
+        {[](Settings &, Modestruct &) {}, "FF BF FF", ""},
+        {[](Settings &, Modestruct &m) { m.timeout = 15; m.txpower = 0; }, "F3 BF FF", ""},
+        {[](Settings &, Modestruct &m) { m.timeout = 465; }, "07 BF FF", ""},
+        {[](Settings &, Modestruct &m) { m.timeout = 480; }, "F7 BF FF", "tot of 480 seconds is too large, using 15 seconds\n"},
+        {[](Settings &, Modestruct &m) { m.scantype = 0; m.tbscan = 1; m.p2scanmode = 1; }, "FF 00 FF", ""},
+        {[](Settings &, Modestruct &m) { m.scantype = 3; m.p2scanmode = 0; }, "FF FF FF", ""},
+        {[](Settings &, Modestruct &m) { m.scantype = 1; m.p2scanmode = 33; }, "FF 60 FF", ""},
+        {[](Settings &, Modestruct &m) { m.npscansource = 0; m.squelchtype = 0; m.p1scanmode = 1; }, "FF BF 00", ""},
+        {[](Settings &, Modestruct &m) { m.squelchtype = 1; m.p1scanmode = 0; }, "FF BF BF", ""},
+        {[](Settings &, Modestruct &m) { m.p1scanmode = 5; m.p2scanmode = 10; }, "FF A9 E4", ""},
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.bytes);
@@ -324,7 +330,6 @@ TEST(calcbits, modefields)
 
 TEST(calcbits, warningorder)
 {
-    initglobals();
     Modestruct m = mode(146.5125, 146.5125);
     m.txplflag = 1;
     m.txpl = 123.4;
@@ -379,12 +384,12 @@ TEST(selvbits, bandsandsplits)
     };
     for (auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.tx << " " << c.rx);
-        initglobals();
-        gtxvcosplit = c.txsplit;
-        grxvcosplit = c.rxsplit;
+        Settings s = defaultsettings;
+        s.txvcosplit = c.txsplit;
+        s.rxvcosplit = c.rxsplit;
         unsigned txvbits = 99;
         unsigned rxvbits = 99;
-        selvbits(c.tx, c.rx, &txvbits, &rxvbits);
+        selvbits(s, c.tx, c.rx, &txvbits, &rxvbits);
         EXPECT_EQ(txvbits, c.txvbits);
         EXPECT_EQ(rxvbits, c.rxvbits);
     }
@@ -392,17 +397,17 @@ TEST(selvbits, bandsandsplits)
 
 TEST(selvbits, lowbandsplitsareread)
 {
-    initglobals();
-    glbvco1splittx = 45000000.0;
-    glbvco2splitrx = 40000000.0;
+    Settings s = defaultsettings;
+    s.lbvco1splittx = 45000000.0;
+    s.lbvco2splitrx = 40000000.0;
     unsigned txvbits;
     unsigned rxvbits;
-    selvbits(42000000, 42000000, &txvbits, &rxvbits);
+    selvbits(s, 42000000, 42000000, &txvbits, &rxvbits);
     EXPECT_EQ(txvbits, 3u);
     EXPECT_EQ(rxvbits, 1u);
 }
 
-TEST(selvbits, defaultsstoredatfirstuse)
+TEST(firstsplits, defaultsofthefirstmode)
 {
     struct {
         unsigned tx;
@@ -420,21 +425,26 @@ TEST(selvbits, defaultsstoredatfirstuse)
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.tx);
-        initglobals();
+        Settings s = firstsplits(defaultsettings, c.tx, c.rx);
+        EXPECT_EQ(s.txvcosplit, c.txsplit);
+        EXPECT_EQ(s.rxvcosplit, c.rxsplit);
+        // The splits left unset are those of the band: selvbits gives the
+        // same bits for this mode either way.
         unsigned txvbits;
         unsigned rxvbits;
-        selvbits(c.tx, c.rx, &txvbits, &rxvbits);
-        EXPECT_EQ(gtxvcosplit, c.txsplit);
-        EXPECT_EQ(grxvcosplit, c.rxsplit);
+        unsigned txfixed;
+        unsigned rxfixed;
+        selvbits(defaultsettings, c.tx, c.rx, &txvbits, &rxvbits);
+        selvbits(s, c.tx, c.rx, &txfixed, &rxfixed);
+        EXPECT_EQ(txvbits, txfixed);
+        EXPECT_EQ(rxvbits, rxfixed);
     }
     // A split set in the description file stays.
-    initglobals();
-    gtxvcosplit = 155.0;
-    unsigned txvbits;
-    unsigned rxvbits;
-    selvbits(146520000, 146520000, &txvbits, &rxvbits);
-    EXPECT_EQ(gtxvcosplit, 155.0);
-    EXPECT_EQ(grxvcosplit, 150.0);
+    Settings set = defaultsettings;
+    set.txvcosplit = 155.0;
+    Settings s = firstsplits(set, 146520000, 146520000);
+    EXPECT_EQ(s.txvcosplit, 155.0);
+    EXPECT_EQ(s.rxvcosplit, 150.0);
 }
 
 TEST(selrefreq, choiceandwarnings)
@@ -460,7 +470,7 @@ TEST(selrefreq, choiceandwarnings)
     for (auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.refreq << " " << c.tx);
         CaptureStderr();
-        EXPECT_EQ(selrefreq(c.refreq, c.tx), c.result);
+        EXPECT_EQ(selrefreq(c.refreq, c.tx, stderr), c.result);
         EXPECT_EQ(GetCapturedStderr(), c.err);
     }
 }
@@ -492,8 +502,8 @@ TEST(pllookup, standardtones)
     };
     for (auto &c : cases) {
         CaptureStderr();
-        EXPECT_EQ(txplookup(c.tone), c.tx) << c.tone;
-        EXPECT_EQ(rxplookup(c.tone), c.rx) << c.tone;
+        EXPECT_EQ(txplookup(c.tone, stderr), c.tx) << c.tone;
+        EXPECT_EQ(rxplookup(c.tone, stderr), c.rx) << c.tone;
         EXPECT_EQ(GetCapturedStderr(), "");
     }
 }
@@ -508,8 +518,8 @@ TEST(pllookup, everystandardtoneisknown)
     };
     CaptureStderr();
     for (float t : tones) {
-        txplookup(t);
-        rxplookup(t);
+        txplookup(t, stderr);
+        rxplookup(t, stderr);
     }
     EXPECT_EQ(GetCapturedStderr(), "");
 }
@@ -550,7 +560,7 @@ TEST(pllookup, limitsandnonstandardtones)
     for (auto &c : cases) {
         SCOPED_TRACE(c.err);
         CaptureStderr();
-        EXPECT_EQ(c.tx ? txplookup(c.tone) : rxplookup(c.tone), c.answer);
+        EXPECT_EQ(c.tx ? txplookup(c.tone, stderr) : rxplookup(c.tone, stderr), c.answer);
         EXPECT_EQ(GetCapturedStderr(), c.err);
     }
 }
@@ -559,7 +569,7 @@ TEST(pllookup, limitsandnonstandardtones)
 // single precision or rounding would give 6117.
 TEST(pllookup, productistruncatedindouble)
 {
-    unsigned freqbits = ~((rxplookup(100.0f) >> 8) | ((rxplookup(100.0f) & 0x3Fu) << 8)) & 0x3FFFu;
+    unsigned freqbits = ~((rxplookup(100.0f, stderr) >> 8) | ((rxplookup(100.0f, stderr) & 0x3Fu) << 8)) & 0x3FFFu;
     EXPECT_EQ(freqbits, 6116u);
 }
 
@@ -620,7 +630,7 @@ TEST(totlookup, codes)
     };
     for (auto &c : cases) {
         CaptureStderr();
-        EXPECT_EQ(totlookup(c.secs), c.code) << c.secs;
+        EXPECT_EQ(totlookup(c.secs, stderr), c.code) << c.secs;
         EXPECT_EQ(GetCapturedStderr(), c.err);
     }
 }

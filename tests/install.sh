@@ -62,7 +62,8 @@ prefix)
     checktree "$tmp/prefix"
     ;;
 deb)
-    "$tool" -G DEB --config "$config" -B "$tmp/pkg" > "$tmp/log" 2>&1 ||
+    # Built under umask 000, which must not show in the package.
+    (umask 000 && "$tool" -G DEB --config "$config" -B "$tmp/pkg") > "$tmp/log" 2>&1 ||
         fail "cpack failed: $(cat "$tmp/log")"
     debs=("$tmp"/pkg/*.deb)
     [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb: ${debs[*]}"
@@ -82,6 +83,9 @@ deb)
             LC_ALL=C sort -u) \
         <(awk '$1 ~ /^d/ && $6 != "./" { print $6 }' "$tmp/listing" | LC_ALL=C sort) ||
         fail "the package holds directories of its own"
+    # Directories and programs 0755, every other file 0644.
+    awk '$6 ~ /^\.\/usr\/bin\/./ ? $1 != "-rwxr-xr-x" : $1 !~ /^(drwxr-xr-x|-rw-r--r--)$/ {
+            print "wrong mode: " $0; bad = 1 } END { exit bad }' "$tmp/listing" || fail "wrong modes"
     # Debian's own checker: no error and no warning (its notes are allowed).
     lintian --fail-on error,warning "$deb" > "$tmp/lintian" 2>&1 ||
         fail "lintian rejects the package: $(grep -v '^running with root' "$tmp/lintian")"

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "numbers.h"
-#include "vellorygen.h"
+#include "encoder.h"
 
 namespace {
 
@@ -84,7 +84,6 @@ TEST(numbers, channelsthroughcalcbits)
         while (decimals > 1 && hz % 10 == 0 && mhztext(hz, decimals).back() == '0')
             decimals--;
         std::string text = mhztext(hz, decimals);
-        initglobals();
         Modestruct m;
         initmode(&m);
         m.defined = 1;
@@ -93,7 +92,7 @@ TEST(numbers, channelsthroughcalcbits)
         m.refreq = static_cast<int>(step);
         unsigned char rec[16];
         CaptureStderr();
-        calcbits(&m, rec);
+        calcbits(&m, defaultsettings, rec, stderr);
         ASSERT_EQ(GetCapturedStderr(), "") << text;
     }
 }

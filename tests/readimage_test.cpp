@@ -204,7 +204,16 @@ const Sreccase sreccases[] = {
     {"oddlength", "S1130020ABC", 0, 48, 32, 0xAB, 0},
     {"noaddress", "S11300", 7, 7, 0, 0, 0},
     {"nocount", "S1", 7, 7, 0, 0, 0},
-    {"badcount", "S1G30000FFFF\n", 7, 7, 0, 0, 0},
+    // Blanks and a CR LF after a line that ends early are no characters of it.
+    {"endsearlyblanks", "S1130020AB \t\r\n", 0, 48, 32, 0xAB, 0},
+    // A character that is no hex digit refuses the line, wherever the
+    // reader meets it: in the count, the address or the data.
+    {"badcount", "S1G30000FFFF\n", 7, READBAD, 0, 0, 0},
+    {"badaddress", "S11300G0FFFF\n", 7, READBAD, 0, 0, 0},
+    {"baddata", "S1130020Z1B8FFDFFFBFFFE123634C25000000004E\n", 0, READBAD, 0x20, 0, 0},
+    {"baddatalast", "S1130020F1B8FFDFFFBFFFE123634C250000000Z4E\n", 0, READBAD, 0, 0, 0},
+    {"blankindata", "S1130020F1 B8FFDFFFBFFFE123634C25000000004E\n", 0, READBAD, 0, 0, 0},
+    {"baddatabeyondtheimage", "S11307F8A0A1A2A3A4A5A6A7A8A9AAABACADAEZF00\n", 0, READBAD, 0, 0, 0},
     // Counts too small for the address and checksum carry no data.
     {"s1count00", "S1000040FFFF\n", 7, 7, 0x40, 0, 0},
     {"s1count02", "S1020040FFFF\n", 7, 7, 0x40, 0, 0},
@@ -360,6 +369,44 @@ TEST_P(lines, longlinescomeinpiecesof255)
 
 INSTANTIATE_TEST_SUITE_P(readline, lines, testing::ValuesIn(linecases),
                          [](const testing::TestParamInfo<Linecase> &i) { return i.param.name; });
+
+struct Lineendcase {
+    const char *name;
+    std::string input;
+    std::string lines[4];   // what each read gives, up to the end of the input
+};
+
+// LF, CR LF and CR alone each end one line; CR CR LF is a line and an empty one.
+const Lineendcase lineendcases[] = {
+    {"cr", "A\rB\rC\r", {"A\n", "B\n", "C\n"}},
+    {"crlf", "A\r\nB\r\n", {"A\n", "B\n"}},
+    {"mixed", "A\rB\r\nC\nD", {"A\n", "B\n", "C\n", "D"}},
+    {"crcrlf", "A\r\r\nB\n", {"A\n", "\n", "B\n"}},
+    {"crlast", "A\r", {"A\n"}},
+    {"crafter255", std::string(255, 'A') + "\rB\r", {std::string(255, 'A') + "\n", "B\n"}},
+    {"crlfafter255", std::string(255, 'A') + "\r\nB", {std::string(255, 'A') + "\n", "B"}},
+};
+
+class lineends : public testing::TestWithParam<Lineendcase> {};
+
+TEST_P(lineends, everylineendendsoneline)
+{
+    const Lineendcase &c = GetParam();
+    FILE *in = streamof(c.input);
+    ASSERT_NE(in, nullptr);
+    char inbuf[INBUFSIZE];
+    for (const std::string &line : c.lines) {
+        if (line.empty())
+            break;
+        ASSERT_EQ(readline(inbuf, in), 1);
+        EXPECT_EQ(inbuf, line);
+    }
+    EXPECT_EQ(readline(inbuf, in), 0);
+    fclose(in);
+}
+
+INSTANTIATE_TEST_SUITE_P(readline, lineends, testing::ValuesIn(lineendcases),
+                         [](const testing::TestParamInfo<Lineendcase> &i) { return i.param.name; });
 
 TEST_F(readers, hexlinesplitat255givestworecords)
 {

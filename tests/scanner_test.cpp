@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,15 +23,21 @@ void yyerror(const char *s)
 
 namespace {
 
-const char *const tokennames[] = {
-    "DOUBLE", "INTEGER", "GREFFREQ", "NMODES", "REFFREQ", "MODE", "TXVCOSPLIT",
-    "RXVCOSPLIT", "LBVCO1SPLITTX", "LBVCO2SPLITTX", "LBVCO3SPLITTX", "LBVCO1SPLITRX",
-    "LBVCO2SPLITRX", "LBVCO3SPLITRX", "NPSCANLIST", "TXDPL", "TXDPLINV", "TXPL", "RXDPL",
-    "RXDPLINV", "RXPL", "TXMPL", "RXMPL", "SCANTYPE", "TBSCAN", "TIMEOUT", "TXPOWER",
-    "P2SCANMODE", "NPSCANSOURCE", "SQUELCHTYPE", "P1SCANMODE", "TXFREQ", "RXFREQ",
-    "RXEXTENDER", "HIGH", "LOW", "NONE", "NONPRI", "SGLPRI", "DBLPRI", "YES", "NO",
-    "SELECTABLE", "FIXED", "STDSTD", "ANDSTD", "ANDOR", "LABEL", "STRING", "ERROR",
-};
+// A token's name: its keyword's spelling in the scanner's table, which is
+// the grammar's name of the token, or the name of a token of text.
+std::string tokenname(int tok)
+{
+    if (tok == DOUBLE)
+        return "DOUBLE";
+    if (tok == INTEGER)
+        return "INTEGER";
+    if (tok == STRING)
+        return "STRING";
+    for (const Keyword &k : keywords())
+        if (k.cval == tok)
+            return k.cmd;
+    return "?" + std::to_string(tok);
+}
 
 // Every token of text, blank separated: its name, its value in brackets
 // and, past line 1, "@" and the line it was returned on.
@@ -46,10 +53,8 @@ std::string scanall(const std::string &text, std::string *err)
         char value[64] = "";
         if (tok == ';' || tok == '{' || tok == '}')
             out += std::string("'") + static_cast<char>(tok) + "'";
-        else if (tok >= 258 && tok <= 307)
-            out += tokennames[tok - 258];
         else
-            out += "?" + std::to_string(tok);
+            out += tokenname(tok);
         if (tok == DOUBLE)
             snprintf(value, sizeof value, "(%.6f)", yylval.dval);
         else if (tok == INTEGER)
@@ -137,36 +142,32 @@ TEST(Scanner, Tokens)
 
 TEST(Scanner, Keywords)
 {
+    // The table holds every keyword token the grammar numbers, once each,
+    // spelled in upper case letters and digits, and ERROR last; the rest
+    // of the grammar's tokens are tokens of text.
+    std::span<const Keyword> table = ::keywords();
+    ASSERT_FALSE(table.empty());
+    EXPECT_STREQ(table.back().cmd, "ERROR");
+    EXPECT_EQ(table.back().cval, ERROR);
+    for (int tok = GREFFREQ; tok <= ERROR; tok++) {
+        int entries = 0;
+        for (const Keyword &k : table)
+            entries += k.cval == tok;
+        EXPECT_EQ(entries, tok == STRING ? 0 : 1) << tok;
+    }
+    EXPECT_EQ(table.size(), static_cast<std::size_t>(ERROR - GREFFREQ));
+    for (const Keyword &k : table) {
+        EXPECT_GE(strlen(k.cmd), 2u) << k.cmd;
+        for (const char *p = k.cmd; *p != 0; p++)
+            EXPECT_TRUE((*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9')) << k.cmd;
+    }
     struct Kw {
         const char *spelling;
         int code;
     };
-    const Kw keywords[] = {
-        {"GREFFREQ", 260},      {"TXVCOSPLIT", 264},    {"RXVCOSPLIT", 265},
-        {"LBVCO1SPLITTX", 266}, {"LBVCO2SPLITTX", 267}, {"LBVCO3SPLITTX", 268},
-        {"LBVCO1SPLITRX", 269}, {"LBVCO2SPLITRX", 270}, {"LBVCO3SPLITRX", 271},
-        {"NMODES", 261},        {"REFFREQ", 262},       {"MODE", 263},
-        {"LABEL", 305},         {"NPSCANLIST", 272},    {"TXDPL", 273},
-        {"TXDPLINV", 274},      {"TXPL", 275},          {"TXMPL", 279},
-        {"RXDPL", 276},         {"RXDPLINV", 277},      {"RXPL", 278},
-        {"RXMPL", 280},         {"TIMEOUT", 283},       {"TXPOWER", 284},
-        {"SCANTYPE", 281},      {"TBSCAN", 282},        {"P2SCANMODE", 285},
-        {"NPSCANSOURCE", 286},  {"SQUELCHTYPE", 287},   {"P1SCANMODE", 288},
-        {"TXFREQ", 289},        {"RXFREQ", 290},        {"RXEXTENDER", 291},
-        {"HIGH", 292},          {"LOW", 293},           {"NONE", 294},
-        {"NONPRI", 295},        {"SGLPRI", 296},        {"DBLPRI", 297},
-        {"YES", 298},           {"NO", 299},            {"SELECTABLE", 300},
-        {"FIXED", 301},         {"STDSTD", 302},        {"ANDSTD", 303},
-        {"ANDOR", 304},
-    };
-    // The scanner's table: these, in this order, and ERROR last.
-    std::span<const Keyword> table = ::keywords();
-    ASSERT_EQ(table.size(), std::size(keywords) + 1);
-    for (std::size_t i = 0; i < std::size(keywords); i++) {
-        EXPECT_STREQ(table[i].cmd, keywords[i].spelling);
-        EXPECT_EQ(table[i].cval, keywords[i].code) << keywords[i].spelling;
-    }
-    EXPECT_STREQ(table.back().cmd, "ERROR");
+    std::vector<Kw> keywords;
+    for (const Keyword &k : table.first(table.size() - 1))
+        keywords.push_back({k.cmd, k.cval});
     auto iskeyword = [&](const std::string &w) {
         for (const Kw &k : keywords)
             if (strcasecmp(k.spelling, w.c_str()) == 0)
@@ -303,19 +304,22 @@ TEST(Scanner, LongStrings)
     }
 }
 
+// Reading a directory fails: the scanner says so once and gives the
+// parser YYerror, which stops it without a message, and main the status.
 TEST(ScannerDeathTest, ReadError)
 {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows opens no directory as a stream";
 #endif
-    // Reading a directory fails.
     EXPECT_EXIT(
         {
             yylex_destroy();
             yyin = fopen("/", "r");
-            yylex();
+            int first = yylex();
+            int second = yylex();
+            exit(first == YYerror && second == YYerror && gfatal == EXITINPUT ? 3 : 4);
         },
-        testing::ExitedWithCode(EXITINPUT), "^input in flex scanner failed\n$");
+        testing::ExitedWithCode(3), "^input in flex scanner failed\n$");
 }
 
 } // namespace

@@ -31,21 +31,25 @@ int hexvalue(char c)
     return -1;
 }
 
+// What hexfield found at a place of a line.
+enum class Field { read, lineends, nothex };
+
 // Reads the ndigits hex digits at pos of a line of len characters into
-// value. False when the line ends first or one of them is no hex digit.
-bool hexfield(const char *line, size_t len, size_t pos, size_t ndigits, uint64_t *value)
+// value: Field::lineends when the line ends first, Field::nothex when one
+// of them is no hex digit.
+Field hexfield(const char *line, size_t len, size_t pos, size_t ndigits, uint64_t *value)
 {
     if (pos > len || ndigits > len - pos)
-        return false;
+        return Field::lineends;
     uint64_t v = 0;
     for (size_t i = pos; i < pos + ndigits; i++) {
         int d = hexvalue(line[i]);
         if (d < 0)
-            return false;
+            return Field::nothex;
         v = v * 16 + static_cast<uint64_t>(d);
     }
     *value = v;
-    return true;
+    return Field::read;
 }
 
 uint64_t imagesize()
@@ -146,10 +150,19 @@ int srecbin(const char *inbuf)
     default:
         return maxused;
     }
+    // Blanks and the line end after the record are no part of it: a line
+    // that ends early only lacks the bytes it does not hold, while a
+    // character that is no hex digit would be read as a wrong number.
     size_t len = strlen(inbuf);
+    while (len > 0 && strchr(" \t\r\n", inbuf[len - 1]) != nullptr)
+        len--;
     uint64_t length = 0;
     uint64_t address = 0;
-    if (!hexfield(inbuf, len, 2, 2, &length) || !hexfield(inbuf, len, 4, addrdigits, &address))
+    Field count = hexfield(inbuf, len, 2, 2, &length);
+    Field where = count == Field::read ? hexfield(inbuf, len, 4, addrdigits, &address) : count;
+    if (where == Field::nothex)
+        return READBAD;
+    if (where == Field::lineends)
         return maxused;
     // The count takes in the address and checksum bytes; a count smaller
     // than those leaves no data bytes.
@@ -158,10 +171,14 @@ int srecbin(const char *inbuf)
         return maxused;
     uint64_t payloadlen = length - overhead;
     size_t data = 4 + addrdigits;
+    // A refused line leaves the image as it was.
+    uint64_t byte = 0;
+    for (uint64_t i = 0; i < payloadlen; i++)
+        if (hexfield(inbuf, len, data + 2 * i, 2, &byte) == Field::nothex)
+            return READBAD;
     // 64 bits: an S3 address near 2^32 plus its count must not wrap.
     for (uint64_t i = 0; i < payloadlen; i++) {
-        uint64_t byte = 0;
-        if (hexfield(inbuf, len, data + 2 * i, 2, &byte))
+        if (hexfield(inbuf, len, data + 2 * i, 2, &byte) == Field::read)
             store(address + i, static_cast<unsigned>(byte));
         else if (address + i >= imagesize())
             // A byte the line does not hold is no blank padding.
@@ -206,7 +223,7 @@ int ihexbin(const char *inbuf, const char **why)
     unsigned sum = 0;
     for (size_t i = 0; i < n; i++) {
         uint64_t v = 0;
-        if (!hexfield(inbuf, len, 1 + 2 * i, 2, &v))
+        if (hexfield(inbuf, len, 1 + 2 * i, 2, &v) != Field::read)
             return READBAD;
         bytes[i] = static_cast<unsigned char>(v);
         sum += bytes[i];
@@ -250,16 +267,35 @@ int ihexbin(const char *inbuf, const char **why)
 
 int readline(char *inbuf, FILE *in)
 {
-    if (fgets(inbuf, LINEMAX + 1, in) == nullptr)
-        return 0;
-    // A line of exactly LINEMAX characters is one line, not a piece followed
-    // by an empty one.
-    size_t n = strlen(inbuf);
-    if (n == LINEMAX && inbuf[n - 1] != '\n') {
-        int c = getc(in);
-        if (c != '\n' && c != EOF)
-            ungetc(c, in);
+    size_t n = 0;
+    int c;
+    while ((c = getc(in)) != EOF && c != '\n' && c != '\r') {
+        inbuf[n++] = static_cast<char>(c);
+        // A line of exactly LINEMAX characters is one line, not a piece
+        // followed by an empty one.
+        if (n == LINEMAX) {
+            c = getc(in);
+            if (c != '\n' && c != '\r') {
+                if (c != EOF)
+                    ungetc(c, in);
+                inbuf[n] = 0;
+                return 1;
+            }
+            break;
+        }
     }
+    if (c == EOF && n == 0)
+        return 0;
+    // A line ends in LF, in CR LF (Windows) or in CR alone (an old Mac
+    // file): read as one line each, no record is lost in a longer line.
+    if (c == '\r') {
+        int next = getc(in);
+        if (next != '\n' && next != EOF)
+            ungetc(next, in);
+    }
+    if (c != EOF)
+        inbuf[n++] = '\n';
+    inbuf[n] = 0;
     return 1;
 }
 

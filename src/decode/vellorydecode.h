@@ -1,14 +1,15 @@
 // The decoder's own data and operations: the image buffer and its readers,
 // the radio type, and the decoding of one mode record into the statements of
-// a mode block. Nothing here is shared with the generator; only the file
-// formats are.
+// a mode block. Nothing here is shared with the generator but the core: the
+// record's fields and its encoder.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <span>
 
-constexpr int RECORDSIZE = 16;
+#include "record.h"
+
 constexpr int MAXRECORDS = 128;
 constexpr int IMAGESIZE = RECORDSIZE * MAXRECORDS;
 // Exact decoding reads as many records as the generator writes.
@@ -41,26 +42,13 @@ enum radiotype { RADIOLOW = 1, RADIOHIGH = 2, RADIOUHF1 = 3, RADIOUHF25 = 4, RAD
 // The radio type of the run, a radiotype.
 extern unsigned radio;
 
-// The synthesizer's fixed frequencies in hertz, and the tone count factors,
-// as the decoder takes them back out of a record.
-constexpr uint32_t LBRXIF = 75700000;       // low band receive offset
-constexpr uint32_t LBTXBASE = 172800000;    // low band transmit: this less the VCO
-constexpr uint32_t RXIF = 53900000;         // receive offset of the other bands
-constexpr double TXTONEDIV = 18.0616;
-constexpr double RXTONEDIV = 61.17;
 extern const char rtype[6][16];
-extern const unsigned char dpltable[8];
-extern const unsigned ctable[4];
 
 // Prints the statements of one mode block for the record in binbuf, on
 // standard output or on out. Complements bytes 0-3 of binbuf in place, so the
 // caller hands it a copy.
 void decode(std::span<unsigned, RECORDSIZE> binbuf);
 void decode(std::span<unsigned, RECORDSIZE> binbuf, FILE *out);
-// The DPL code that a squelch byte pair spells, and the tone count held
-// complemented in the low 14 bits of a pair.
-unsigned dplcode(unsigned first, unsigned second);
-unsigned tonecount(unsigned first, unsigned second);
 
 // Exact decoding of the first nrecords records of bigbuf: the global
 // statements and mode blocks that the generator turns into the same image,
@@ -84,8 +72,9 @@ extern unsigned long ihexbase;
 extern int ihexended;
 int ihexbin(const char *inbuf, const char **why);
 // Reads one line of at most LINEMAX characters into inbuf (INBUFSIZE
-// characters); a longer line comes back in pieces. Returns 0 at the end of
-// the input.
+// characters); a longer line comes back in pieces. LF, CR LF and CR alone
+// each end a line, which keeps a LF at its end. Returns 0 at the end of the
+// input.
 int readline(char *inbuf, FILE *in);
 // Reads the whole image from in, in the form infmt (an imageform), into bigbuf and sets maxused. Reports bad input, and a read
 // error naming the input name, on the standard error stream and returns the
@@ -110,6 +99,3 @@ enum exitstatus {
     EXITBAD = 14,       // the input is not an image of the chosen form
 };
 
-// Ends the run: flushes standard output and, when that or an earlier write
-// to it failed, reports it and ends with the system error number instead.
-[[noreturn]] void endrun(int status);

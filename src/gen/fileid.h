@@ -6,6 +6,7 @@ struct Fileid {
     unsigned long long volume;
     unsigned long long index[2];    // Windows numbers a file in 128 bits
     bool regular;                   // a plain file on a disk, not a device or directory
+    bool fifo;                      // a pipe, named or not: a writer the reader waits for
 };
 
 // False where there is no such file, or the system tells nothing of it.
@@ -20,12 +21,7 @@ inline bool samefile(const Fileid &a, const Fileid &b)
     return volumes && a.index[0] == b.index[0] && a.index[1] == b.index[1];
 }
 
-// The separators of a path's parts, and whether names differing only in
-// case name one file.
-#ifdef _WIN32
-constexpr const char *pathseparators = "/\\:";
-constexpr bool namesfoldcase = true;
-#else
-constexpr const char *pathseparators = "/";
-constexpr bool namesfoldcase = false;
-#endif
+// Whether the names a and b, neither of which is a file yet, would create
+// one file when opened for writing: a symbolic link to no file creates the
+// file it names, and Windows drops the dots and blanks that end a name.
+bool samenewfile(const char *a, const char *b);

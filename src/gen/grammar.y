@@ -2,6 +2,12 @@
 // The grammar of the code plug description file: global statements set the
 // global settings, each mode block fills the scratch record, which is
 // committed to the mode table when the block ends.
+//
+// A fatal value is reported where it is found and stops the parse with
+// YYABORT, before the action changes anything; gfatal tells main the status
+// to end the run with. The short helpers stay above the rules, the longer
+// ones go out of line below them: the parser's trace (-y) names each rule
+// by its line, and the rules keep their lines.
 
 #include <cstdio>
 #include <cstring>
@@ -19,41 +25,52 @@ namespace {
 
 int scanlistcut;    // the excess of this block's scan lists was reported
 
-void setgreffreq(double v)
+// The checks of fatal values report the value, then stop the parse: they
+// return false, and the action aborts.
+bool fatal()
+{
+    parsefailed(EXITBAD);
+    return false;
+}
+
+bool setgreffreq(double v)
 {
     // Cut toward zero, it must be a positive int: every mode without a
     // reference frequency of its own is divided by it.
     if (!(v >= 1.0 && v < 2147483648.0)) {
         fprintf(stderr, "global reference frequency %f is invalid at line %lld\n", v, glineno);
-        endrun(EXITBAD);
+        return fatal();
     }
     greffreq = static_cast<int>(v);
+    return true;
 }
 
-void setnmodes(int n)
+bool setnmodes(int n)
 {
     if (n > MAXMODES) {
         fprintf(stderr, "nmodes %d is larger than MAXMODES (%d) at line %lld\n", n, MAXMODES, glineno);
-        endrun(EXITBAD);
+        return fatal();
     }
     gnmodes = n;
+    return true;
 }
 
-void commitmode(int n)
+bool commitmode(int n)
 {
     if (n > MAXMODES) {
         fprintf(stderr, "mode %d is larger than MAXMODES (%d) at line %lld\n", n, MAXMODES, glineno);
-        endrun(EXITBAD);
+        return fatal();
     }
     if (n < 1) {
         fprintf(stderr, "mode %d is smaller than 1 at line %lld\n", n, glineno);
-        endrun(EXITBAD);
+        return fatal();
     }
     gmodedef[n - 1] = gscratchmodedef;
     gmodedef[n - 1].defined = 1;
     gscratchlistsize = 0;
     scanlistcut = 0;
     initmode(&gscratchmodedef);
+    return true;
 }
 
 void setlabel(const char *s)
@@ -86,27 +103,8 @@ void endscanlist()
 // end of this file, with the reason for %expect.
 void unexpected(const char *word, const char *expecting);
 
-// The file writes a DPL code as its octal digits, which the scanner read as
-// a decimal number: 23 for the code 023. Digits from the first 8 or 9 on
-// are not octal and end the code; without any octal digit the code stays.
-void setdpl(int value, int *code)
-{
-    // The decimal digits, at least three, most significant first.
-    int digits[10];
-    int n = 0;
-    do {
-        digits[n++] = value % 10;
-        value /= 10;
-    } while (value != 0 || n < 3);
-    int v = 0;
-    int octal = 0;
-    while (n > 0 && digits[n - 1] < 8) {
-        v = v * 8 + digits[--n];
-        octal++;
-    }
-    if (octal > 0)
-        *code = v;
-}
+// The digits of a DPL code as the file writes them. Out of line at the end.
+void setdpl(int value, int *code);
 
 // A DPL code and a PL tone of one direction exclude each other; the value
 // of the one given up stays in its field.
@@ -138,23 +136,25 @@ void setrxpl(double hz)
     gscratchmodedef.rxpl = hz;
 }
 
-void settimeout(int secs)
+bool settimeout(int secs)
 {
     if (secs % 15 != 0 || secs > 465) {
         fprintf(stderr, "timeout value %d invalid at line %lld; must be 0-465, evenly divisible by 15 seconds\n",
                 secs, glineno);
-        endrun(EXITBAD);
+        return fatal();
     }
     gscratchmodedef.timeout = secs;
+    return true;
 }
 
-void setrefreq(int hz)
+bool setrefreq(int hz)
 {
     if (hz != 4166 && hz != 5000 && hz != 6250) {
         fprintf(stderr, "reference frequency %d is invalid at line %lld\n", hz, glineno);
-        endrun(EXITBAD);
+        return fatal();
     }
     gscratchmodedef.refreq = hz;
+    return true;
 }
 
 // A value word that was an unknown word (-1) leaves the field as it was.
@@ -179,21 +179,21 @@ void setword(int *field, int value)
 }
 
 %token END 0 "$end"
-%token <dval> DOUBLE 258
-%token <ival> INTEGER 259
-%token <keyword> GREFFREQ 260 NMODES 261 REFFREQ 262 MODE 263
-%token <keyword> TXVCOSPLIT 264 RXVCOSPLIT 265
-%token <keyword> LBVCO1SPLITTX 266 LBVCO2SPLITTX 267 LBVCO3SPLITTX 268
-%token <keyword> LBVCO1SPLITRX 269 LBVCO2SPLITRX 270 LBVCO3SPLITRX 271
-%token <keyword> NPSCANLIST 272 TXDPL 273 TXDPLINV 274 TXPL 275
-%token <keyword> RXDPL 276 RXDPLINV 277 RXPL 278 TXMPL 279 RXMPL 280
-%token <keyword> SCANTYPE 281 TBSCAN 282 TIMEOUT 283 TXPOWER 284
-%token <keyword> P2SCANMODE 285 NPSCANSOURCE 286 SQUELCHTYPE 287 P1SCANMODE 288
-%token <keyword> TXFREQ 289 RXFREQ 290 RXEXTENDER 291
-%token <keyword> HIGH 292 LOW 293 NONE 294 NONPRI 295 SGLPRI 296 DBLPRI 297
-%token <keyword> YES 298 NO 299 SELECTABLE 300 FIXED 301
-%token <keyword> STDSTD 302 ANDSTD 303 ANDOR 304 LABEL 305
-%token <sval> STRING 306 ERROR 307
+%token <dval> DOUBLE
+%token <ival> INTEGER
+%token <keyword> GREFFREQ NMODES REFFREQ MODE
+%token <keyword> TXVCOSPLIT RXVCOSPLIT
+%token <keyword> LBVCO1SPLITTX LBVCO2SPLITTX LBVCO3SPLITTX
+%token <keyword> LBVCO1SPLITRX LBVCO2SPLITRX LBVCO3SPLITRX
+%token <keyword> NPSCANLIST TXDPL TXDPLINV TXPL
+%token <keyword> RXDPL RXDPLINV RXPL TXMPL RXMPL
+%token <keyword> SCANTYPE TBSCAN TIMEOUT TXPOWER
+%token <keyword> P2SCANMODE NPSCANSOURCE SQUELCHTYPE P1SCANMODE
+%token <keyword> TXFREQ RXFREQ RXEXTENDER
+%token <keyword> HIGH LOW NONE NONPRI SGLPRI DBLPRI
+%token <keyword> YES NO SELECTABLE FIXED
+%token <keyword> STDSTD ANDSTD ANDOR LABEL
+%token <sval> STRING ERROR
 
 %type <ival> hiorlow high low scantype none nonpri sglpri dblpri
 %type <ival> yesorno yes no selorfixed selectable fixed sqtype stdstd andstd andor
@@ -215,7 +215,7 @@ gstmt       : stmt ';'
             ;
 
 stmt        : %empty
-            | GREFFREQ DOUBLE           { setgreffreq($2); notereal(GREFFREQ, $2); }
+            | GREFFREQ DOUBLE           { if (!setgreffreq($2)) YYABORT; notereal(GREFFREQ, $2); }
             | TXVCOSPLIT DOUBLE         { gtxvcosplit = $2; notestmt(TXVCOSPLIT); }
             | RXVCOSPLIT DOUBLE         { grxvcosplit = $2; notestmt(RXVCOSPLIT); }
             | LBVCO1SPLITTX DOUBLE      { glbvco1splittx = $2; notestmt(LBVCO1SPLITTX); }
@@ -224,8 +224,8 @@ stmt        : %empty
             | LBVCO1SPLITRX DOUBLE      { glbvco1splitrx = $2; notestmt(LBVCO1SPLITRX); }
             | LBVCO2SPLITRX DOUBLE      { glbvco2splitrx = $2; notestmt(LBVCO2SPLITRX); }
             | LBVCO3SPLITRX DOUBLE      { glbvco3splitrx = $2; notestmt(LBVCO3SPLITRX); }
-            | NMODES INTEGER            { setnmodes($2); notestmt(NMODES); }
-            | MODE INTEGER mstmtblock   { commitmode($2); notemode($2); }
+            | NMODES INTEGER            { if (!setnmodes($2)) YYABORT; notestmt(NMODES); }
+            | MODE INTEGER mstmtblock   { if (!commitmode($2)) YYABORT; notemode($2); }
             | ERROR                     { unexpected($1, "global config statements"); }
             ;
 
@@ -256,9 +256,9 @@ mstmt       : LABEL STRING              { setlabel($2); notelabel($2); }
             | RXPL DOUBLE               { setrxpl($2); notestmt(RXPL); }
             | RXPL NO                   { noteno(RXPL); }
             | RXMPL yesorno             { setword(&gscratchmodedef.rxmpl, $2); noteword(RXMPL, $2); }
-            | TIMEOUT INTEGER           { settimeout($2); notestmt(TIMEOUT); }
+            | TIMEOUT INTEGER           { if (!settimeout($2)) YYABORT; notestmt(TIMEOUT); }
             | TXPOWER hiorlow           { gscratchmodedef.txpower = $2; notestmt(TXPOWER); }
-            | REFFREQ INTEGER           { setrefreq($2); notestmt(REFFREQ); }
+            | REFFREQ INTEGER           { if (!setrefreq($2)) YYABORT; notestmt(REFFREQ); }
             | SCANTYPE scantype         { setword(&gscratchmodedef.scantype, $2); noteword(SCANTYPE, $2); }
             | TBSCAN yesorno            { setword(&gscratchmodedef.tbscan, $2); noteword(TBSCAN, $2); }
             | P2SCANMODE INTEGER        { gscratchmodedef.p2scanmode = $2; notestmt(P2SCANMODE); }
@@ -336,6 +336,28 @@ void unexpected(const char *word, const char *expecting)
         fprintf(stderr, "unexpected token %s; expecting %s at line %lld\n", word, expecting, glineno);
     if (glint)
         hintword(word, expecting);
+}
+
+// The file writes a DPL code as its octal digits, which the scanner read as
+// a decimal number: 23 for the code 023. Digits from the first 8 or 9 on
+// are not octal and end the code; without any octal digit the code stays.
+void setdpl(int value, int *code)
+{
+    // The decimal digits, at least three, most significant first.
+    int digits[10];
+    int n = 0;
+    do {
+        digits[n++] = value % 10;
+        value /= 10;
+    } while (value != 0 || n < 3);
+    int v = 0;
+    int octal = 0;
+    while (n > 0 && digits[n - 1] < 8) {
+        v = v * 8 + digits[--n];
+        octal++;
+    }
+    if (octal > 0)
+        *code = v;
 }
 
 } // namespace

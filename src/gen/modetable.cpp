@@ -1,3 +1,7 @@
+// The mode table and the global settings: filled by the grammar, settled
+// once before the encoder reads them.
+
+#include "numbers.h"
 #include "vellorygen.h"
 
 Modestruct gmodedef[MAXMODES];
@@ -17,39 +21,7 @@ double glbvco3splitrx;
 int gnmodes;
 long long glineno;
 int gdebug;
-
-void initmode(Modestruct *m)
-{
-    m->defined = 0;
-    m->label[0] = 0;
-    m->scanlistsize = 0;
-    for (int &e : m->npscanlist)
-        e = 0;
-    m->txdplflag = 0;
-    m->txdpl = 0;
-    m->txdplinv = 0;
-    m->txplflag = 0;
-    m->txpl = 0.0;
-    m->txmpl = 0;
-    m->rxdplflag = 0;
-    m->rxdpl = 0;
-    m->rxdplinv = 0;
-    m->rxplflag = 0;
-    m->rxpl = 0.0;
-    m->rxmpl = 0;
-    m->timeout = 0;
-    m->txpower = 1;
-    m->refreq = -1;
-    m->scantype = 2;
-    m->tbscan = 0;
-    m->p2scanmode = 32;
-    m->npscansource = 1;
-    m->squelchtype = 3;
-    m->p1scanmode = 32;
-    m->txfreq = 0.0;
-    m->rxfreq = 0.0;
-    m->rxextender = 1;
-}
+int gfatal;
 
 void initglobals()
 {
@@ -71,4 +43,34 @@ void initglobals()
     glbvco1splitrx = 38100000.0;
     glbvco2splitrx = 47100000.0;
     glbvco3splitrx = 56900000.0;
+}
+
+void parsefailed(int status)
+{
+    gfatal = status;
+    // The trace ends where the run used to end, at the failure.
+    yydebug = 0;
+}
+
+Settings gensettings()
+{
+    return {greffreq,       gtxvcosplit,    grxvcosplit,    glbvco1splittx, glbvco2splittx,
+            glbvco3splittx, glbvco1splitrx, glbvco2splitrx, glbvco3splitrx};
+}
+
+void settleencoding()
+{
+    bool first = true;
+    for (int k = 0; k < gnmodes && k < MAXMODES; k++) {
+        Modestruct &m = gmodedef[k];
+        if (!m.defined)
+            continue;
+        if (first) {
+            Settings s = firstsplits(gensettings(), tohertz(m.txfreq), tohertz(m.rxfreq));
+            gtxvcosplit = s.txvcosplit;
+            grxvcosplit = s.rxvcosplit;
+            first = false;
+        }
+        m = heldsquelch(m);
+    }
 }

@@ -2,19 +2,19 @@
 // standard input) and writes the code plug image, and on request the mode dump and the
 // reference card.
 //
-// How a run ends: every exit goes through endrun(status). A failed write or
+// How a run ends: every exit goes through endrun(status), here, and nowhere
+// else: the parts below main report their failures to it. A failed write or
 // close of the image, the dump or the card wins over the status the run
 // ended with, because the file it names is then incomplete; the image's
 // failure is reported before the card's, and its number is the status.
 
 #include <fcntl.h>
-#include <limits.h>
 #include <sys/stat.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "vellorygen.h"
@@ -31,6 +31,11 @@ constexpr const char *optstring = "o:r:p:bdhisvwxy";
 // How an output naming the description file is refused: the file operand
 // takes standard input's place (openinput).
 const char *isinput = "is the description file on standard input; not opened for writing";
+
+[[noreturn]] void endrun(int status)
+{
+    exit(closeoutputs(status));
+}
 
 void printhelp(const char *name)
 {
@@ -66,38 +71,6 @@ void printhelp(const char *name)
     endrun(EXITBAD);
 }
 
-// The last part of a path name.
-const char *lastname(const char *path)
-{
-    const char *last = path;
-    for (const char *p = path; *p != 0; p++)
-        if (strchr(pathseparators, *p) != nullptr)
-            last = p + 1;
-    return last;
-}
-
-// Whether the names a and b, neither of which is a file yet, would create
-// one file: the same last name in one directory.
-bool samenewfile(const char *a, const char *b)
-{
-    const char *abase = lastname(a);
-    const char *bbase = lastname(b);
-    if ((namesfoldcase ? strcasecmp(abase, bbase) : strcmp(abase, bbase)) != 0)
-        return false;
-    char adir[PATH_MAX];
-    char bdir[PATH_MAX];
-    auto alen = static_cast<std::size_t>(abase - a);
-    auto blen = static_cast<std::size_t>(bbase - b);
-    if (alen >= sizeof adir || blen >= sizeof bdir)
-        return false;
-    memcpy(adir, a, alen);
-    adir[alen] = 0;
-    memcpy(bdir, b, blen);
-    bdir[blen] = 0;
-    Fileid ad, bd;
-    return fileidof(alen != 0 ? adir : ".", &ad) && fileidof(blen != 0 ? bdir : ".", &bd) && samefile(ad, bd);
-}
-
 bool sameregular(const Fileid &a, const Fileid &b)
 {
     return a.regular && samefile(a, b);
@@ -105,13 +78,15 @@ bool sameregular(const Fileid &a, const Fileid &b)
 
 // Before any file is opened for writing, the options are read once to see
 // where they would write: opening the description file on standard input
-// for writing would empty it, and the image and the reference card written
-// into one file would overwrite each other. Such a run is refused with the
-// file untouched. Options after -v, -h or a bad option are never reached.
+// for writing would empty it, opening the pipe it comes through would leave
+// the run waiting for ever for the end of its own input, and the image and
+// the reference card written into one file would overwrite each other. Such
+// a run is refused with the file untouched. Options after -v, -h or a bad
+// option are never reached.
 void checkoutputs(int argc, char **argv)
 {
     Fileid in, id;
-    bool inregular = fileidoffd(STDIN_FILENO, &in) && in.regular;
+    bool instdin = fileidoffd(STDIN_FILENO, &in);
     const char *outname = nullptr;
     const char *refname = nullptr;
     bool ended = false;
@@ -121,8 +96,10 @@ void checkoutputs(int argc, char **argv)
         switch (c) {
         case 'o':
         case 'r':
-            if (inregular && fileidof(optarg, &id) && sameregular(id, in))
+            if (instdin && fileidof(optarg, &id) && sameregular(id, in))
                 refuse(optarg, isinput);
+            if (instdin && in.fifo && fileidof(optarg, &id) && id.fifo && samefile(id, in))
+                refuse(optarg, "is the pipe on standard input; not opened for writing");
             (c == 'o' ? outname : refname) = optarg;
             break;
         case 'b':
@@ -317,7 +294,15 @@ int main(int argc, char **argv)
         }
     }
 
-    int rc = yyparse();
+    int rc;
+    try {
+        rc = yyparse();
+    } catch (const Scanfailure &) {
+        rc = 1;
+    }
+    // A fatal failure ends the run where it was found: no lint, no dump.
+    if (gfatal != EXITOK)
+        endrun(gfatal);
     // A chip too small for the image gets no part of it.
     if (rc == 0 && chip != nullptr && imagerecords() * 16L > chipsize) {
         fprintf(stderr, "-p %s: the image of %d records, %ld bytes, does not fit in the chip's %ld bytes\n", chip,
@@ -334,6 +319,7 @@ int main(int argc, char **argv)
     // A description file that gave no image is no success.
     if (rc != 0)
         endrun(EXITBAD);
+    settleencoding();
     writeplug(outfmt, goutfile, static_cast<int>(chipsize / 16));
     if (refcard)
         writerefcard(greffile);

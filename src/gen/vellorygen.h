@@ -5,40 +5,8 @@
 #include <cstdio>
 #include <span>
 
-constexpr int MAXMODES = 256;
-
-// One mode (channel) of the radio. Field order and types are part of the
-// design: the dump, the card and the encoder all read this record as is.
-struct Modestruct {
-    int defined;            // 1 once a block for this mode number was read
-    char label[81];         // at most 80 characters and the terminating zero
-    int scanlistsize;       // entries of npscanlist in use
-    int npscanlist[256];    // non-priority scan list: mode numbers
-    int txdplflag;
-    int txdpl;              // the code's octal digits as a number: 023 is 19
-    int txdplinv;
-    int txplflag;
-    double txpl;            // hertz
-    int txmpl;
-    int rxdplflag;
-    int rxdpl;
-    int rxdplinv;
-    int rxplflag;
-    double rxpl;            // hertz
-    int rxmpl;
-    int timeout;            // seconds, 0 to 465 in steps of 15
-    int txpower;            // 1 high, 0 low
-    int refreq;             // 4166, 5000, 6250, or -1 for none
-    int scantype;           // 0 dblpri, 1 sglpri, 2 none, 3 nonpri
-    int tbscan;
-    int p2scanmode;
-    int npscansource;       // 0 selectable, 1 fixed
-    int squelchtype;        // 0 andor, 1 andstd, 3 stdstd
-    int p1scanmode;
-    double txfreq;          // megahertz
-    double rxfreq;          // megahertz
-    int rxextender;
-};
+#include "encoder.h"
+#include "mode.h"
 
 // Mode n lives in entry n - 1.
 extern Modestruct gmodedef[MAXMODES];
@@ -60,7 +28,6 @@ extern long long glineno;       // line of the description file being read
 extern int gdebug;
 extern int yydebug;             // defined by the parser
 
-void initmode(Modestruct *m);
 // The start-up reset: every table entry, the scratch record and list, and the
 // global settings back to their defaults.
 void initglobals();
@@ -73,6 +40,16 @@ enum exitstatus {
     EXITBAD = 14,       // bad command line, or a fatal value in the description file
 };
 
+// The status a fatal failure of the scanner or the grammar ends the run
+// with, once it has been reported; EXITOK while there is none. The parse
+// stops at the failure and main ends the run.
+extern int gfatal;
+// Reports nothing more: the grammar and the scanner set it as they stop.
+void parsefailed(int status);
+// What the scanner throws where flex itself gives up (out of memory in its
+// own buffers), after parsefailed: flex cannot go on from there.
+struct Scanfailure {};
+
 // The run's output streams, set by main and checked when the run ends: the
 // image stream (which shares its descriptor with standard output, so the
 // mode dump lands in the same file) and the reference card, each with the
@@ -82,48 +59,19 @@ extern const char *goutname;
 extern FILE *greffile;
 extern const char *grefname;
 
-// The one way to end a run: flushes and closes the output streams; a write
-// or close that failed is reported as "<name>: <system's text>" and the
-// status becomes that error's number.
-[[noreturn]] void endrun(int status);
+// The end of a run: flushes and closes the output streams; a write or close
+// that failed is reported as "<name>: <system's text>" and the status
+// becomes that error's number. Returns the status the run ends with.
+int closeoutputs(int status);
 
-// The encoder: one mode definition in, its 16-byte mode record out.
-// It warns on standard error of what it substitutes, unless gencquiet.
-extern bool gencquiet;
-void calcbits(Modestruct *gmodedef, unsigned char plugbuf[16]);
-// Its arithmetic, which the lint shares so that it reaches the same numbers
-// without a message and without a write.
-enum band { LOWBAND, HIGHBAND, UHF1, UHF25, BAND800, ABOVEBANDS };
-band bandof(unsigned f);
-float tosingle(double x);
-struct Counters {
-    unsigned a;
-    unsigned b;
-    unsigned cix;
-};
-Counters dividers(unsigned vcofreq, unsigned refreq, bool lowband);
-// Which reference frequency selrefreq settles on, and why.
-enum refit { REFWANTED, REFALTERNATIVE, REFNONE };
-unsigned pickrefreq(unsigned refreq, unsigned txfreq, refit *fit);
-bool standarddpl(int code);
-// Its parts. Frequencies are whole hertz; tones hertz in single precision.
-void selvbits(unsigned txfreq, unsigned rxfreq, unsigned *txvbits, unsigned *rxvbits);
-unsigned selrefreq(unsigned refreq, unsigned txfreq);     // refreq must not be 0
-unsigned encoderefreq(unsigned refreq);
-unsigned short txplookup(float ipl);
-unsigned short rxplookup(float ipl);
-// What the tone encoders make of a tone, without a message.
-enum plkind { PLNONE, PLSTANDARD, PLNONSTANDARD, PLOUTOFRANGE };
-plkind txplclass(float ipl);
-plkind rxplclass(float ipl);
-unsigned dplookup(int ipl);
-// The DPL codes that have extra bits of their own, without the end entry.
-struct Dplfunnybits {
-    unsigned dpl;
-    unsigned funnybits;
-};
-std::span<const Dplfunnybits> dplfunnytable();
-unsigned totlookup(int secs);
+// The global settings as the encoder takes them.
+Settings gensettings();
+// The encoding's visible write-backs, made once before the image is written:
+// the squelch flags of a code of 0 or a tone of 0.0 cleared in the table, so
+// the card shows what the record holds, and the VCO splits the file leaves
+// unset given the defaults of the first mode encoded, which the later modes
+// keep. The dump, printed before, shows neither.
+void settleencoding();
 
 // The image forms, as the options choose them.
 enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3, IMAGEINTEL = 4 };

@@ -122,11 +122,12 @@ void writeplug(int outfmt, FILE *outfile, int chiprecords)
     if (outfmt == IMAGESREC)
         std::fputs("S00D000076656C6C6F727967656EAB\n", outfile);
 
+    const Settings settings = gensettings();
     unsigned char bitbuf[16];
     int offset = 0;
     for (int k = 0; k < nrecords; k++) {
         if (k < nmodes && gmodedef[k].defined)
-            calcbits(&gmodedef[k], bitbuf);
+            calcbits(&gmodedef[k], settings, bitbuf, stderr);
         else
             onebits(bitbuf);
         switch (outfmt) {

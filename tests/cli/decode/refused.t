@@ -49,3 +49,22 @@ run: vellorydecode -s
 --- stdin hex
 00 0A 9C 3E 1A D3 0D 7F 80 41 E5 26 B7 5A 0D C4
 FE 01 63 5B 9A 72 EF 10 4D 88 0A 2B F0 96 37 00
+=== srecdatanothex
+# A character that is no hex digit in an S-record's data would be read as a
+# wrong byte: the line is refused, like a line of no image form.
+run: vellorydecode -s
+--- stdin
+S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F
+S1130010FFFFZ1B8FFDFFFBFFFE123634C25000000004E
+=== srecaddressnothex
+# In the address, it would drop the record without a word.
+run: vellorydecode -s
+--- stdin
+S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F
+S11300x0FFFFFFFFFFDFFFDFFFBFFFE123634C258F
+=== sreccountnothex
+# In the count, likewise.
+run: vellorydecode -s
+--- stdin
+S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F
+S1-30010FFFFFFFFFFDFFFDFFFBFFFE123634C258F

@@ -5,25 +5,23 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "encoder.h"
 #include "numbers.h"
-#include "vellorygen.h"
 
 // Frequencies, counters and their wrap-around are 32-bit unsigned arithmetic.
 static_assert(sizeof(unsigned) == 4);
-
-bool gencquiet;
+static_assert(static_cast<float>(TXTONEFACTOR) == 18.0616f && static_cast<float>(RXTONEFACTOR) == 61.17f);
 
 namespace {
 
-// The encoder's warnings, which a caller that checks records instead of
-// writing them can turn off.
-[[gnu::format(printf, 1, 2)]] void warn(const char *fmt, ...)
+// A caller that checks records instead of writing them passes no stream.
+[[gnu::format(printf, 2, 3)]] void warn(FILE *warnings, const char *fmt, ...)
 {
-    if (gencquiet)
+    if (warnings == nullptr)
         return;
     va_list ap;
     va_start(ap, fmt);
-    std::vfprintf(stderr, fmt, ap);
+    std::vfprintf(warnings, fmt, ap);
     va_end(ap);
 }
 
@@ -37,9 +35,6 @@ constexpr float validpls[] = {
     167.9f, 173.8f, 179.9f, 186.2f, 192.8f, 203.5f, 206.5f, 210.7f, 218.1f,
     225.7f, 229.1f, 233.6f, 241.8f, 250.3f, 254.1f, 0.0f,
 };
-
-// Pattern of one DPL digit: its three bits reversed and inverted.
-constexpr unsigned dpltable[8] = {7, 3, 5, 1, 6, 2, 4, 0};
 
 constexpr Dplfunnybits dplfunnybits[] = {
     {0023, 1}, {0025, 0}, {0026, 6}, {0031, 0}, {0032, 2}, {0036, 4}, {0043, 4}, {0047, 2},
@@ -58,35 +53,8 @@ constexpr Dplfunnybits dplfunnybits[] = {
     {0, 0},
 };
 
-// Prescaler code by divide ratio modulo 3.
-constexpr unsigned ctable[3] = {2, 1, 3};
-
 } // namespace
 
-// The synthesizer's fixed frequencies, in hertz. The receive VCO runs an IF
-// above the channel, in the 800 band and above it an IF below (added with
-// wrap-around); the low band transmit VCO runs below a fixed base.
-constexpr unsigned LBRXIF = 75700000u;
-constexpr unsigned RXIF = 53900000u;
-constexpr unsigned RXIFBELOW = 0u - RXIF;
-constexpr unsigned LBTXBASE = 172800000u;
-// Above this the VCO runs at half the channel frequency.
-constexpr unsigned HALVINGABOVE = 550000000u;
-
-band bandof(unsigned f)
-{
-    if (f <= 99999999u)
-        return LOWBAND;
-    if (f <= 249999999u)
-        return HIGHBAND;
-    if (f <= 419999999u)
-        return UHF1;
-    if (f <= 549999999u)
-        return UHF25;
-    if (f <= 949999999u)
-        return BAND800;
-    return ABOVEBANDS;
-}
 
 // Narrows a tone to single precision the IEEE way (to nearest, overflow to
 // infinity) without a conversion the language leaves undefined.
@@ -116,13 +84,13 @@ struct Plconst {
 constexpr Plconst txplconst = {
     "tx pl code %f is out of range, using 254.1\n",
     "non-standard tx pl %5.1f will be programmed anyway\n",
-    18.1f, 907.1f, 18.0616f, 0xA0, 0x12AE,
+    18.1f, 907.1f, static_cast<float>(TXTONEFACTOR), 0xA0, 0x12AE,
     0x1FFF,     // 13 bits: byte 5 bit 5 is the marker's, not the count's
 };
 constexpr Plconst rxplconst = {
     "rx pl code %f is out of range, using 254.1\n",
     "non-standard rx pl %5.1f will be programmed anyway\n",
-    61.2f, 267.8f, 61.17f, 0xC0, 0x4883,
+    61.2f, 267.8f, static_cast<float>(RXTONEFACTOR), 0xC0, 0x4883,
     0x3FFF,
 };
 
@@ -147,16 +115,16 @@ plkind plclass(const Plconst &k, float ipl)
     return *p == 0.0f ? PLNONSTANDARD : PLSTANDARD;
 }
 
-unsigned short pllookup(const Plconst &k, float ipl)
+unsigned short pllookup(const Plconst &k, float ipl, FILE *warnings)
 {
     switch (plclass(k, ipl)) {
     case PLNONE:
         return 0xFFDF;
     case PLOUTOFRANGE:
-        warn(k.outofrangeline, static_cast<double>(ipl));
+        warn(warnings, k.outofrangeline, static_cast<double>(ipl));
         return k.outofrange;
     case PLNONSTANDARD:
-        warn(k.nonstandardline, static_cast<double>(ipl));
+        warn(warnings, k.nonstandardline, static_cast<double>(ipl));
         break;
     case PLSTANDARD:
         break;
@@ -170,15 +138,12 @@ constexpr unsigned mplbit(int mpl)
     return mpl == 0 ? 0x80u : 0u;
 }
 
-// Bytes 4-5 or 6-7: the coded squelch pair of one direction.
-void squelchpair(int *dplflag, int dpl, int dplinv, int *plflag, double pl, int mpl,
-                 unsigned short (*lookup)(float), unsigned char pair[2])
+// Bytes 4-5 or 6-7: the coded squelch pair of one direction, whose flags
+// are those heldsquelch leaves.
+void squelchpair(int dplflag, int dpl, int dplinv, int plflag, double pl, int mpl,
+                 unsigned short (*lookup)(float, FILE *), FILE *warnings, unsigned char pair[2])
 {
-    if (dpl == 0)
-        *dplflag = 0;
-    if (pl == 0.0)
-        *plflag = 0;
-    if (*dplflag) {
+    if (dplflag) {
         auto code = static_cast<unsigned>(dpl);
         unsigned p0 = dpltable[code & 7];
         unsigned p1 = dpltable[(code >> 3) & 7];
@@ -191,8 +156,8 @@ void squelchpair(int *dplflag, int dpl, int dplinv, int *plflag, double pl, int 
                                              | 0x60u                                     // bits 6-5: DPL
                                              | ((p2 & 3u) << 3)                          // bits 4-3
                                              | dplookup(dpl));                           // bits 2-0
-    } else if (*plflag) {
-        unsigned answer = lookup(tosingle(pl));
+    } else if (plflag) {
+        unsigned answer = lookup(tosingle(pl), warnings);
         pair[0] = static_cast<unsigned char>(answer >> 8);
         pair[1] = static_cast<unsigned char>(mplbit(mpl) | (answer & 0x3Fu));
     } else {
@@ -201,7 +166,50 @@ void squelchpair(int *dplflag, int dpl, int dplinv, int *plflag, double pl, int 
     }
 }
 
+constexpr double txdefaultsplit[] = {47.1, 161.8, 459.5, 459.5, 825.0, 825.0};
+constexpr double rxdefaultsplit[] = {47.1, 150.0, 459.5, 459.5, 825.0, 825.0};
+
+// The split in force: the one set, or the default of this call's band.
+unsigned splitinforce(double split, const double (&defaults)[6], band b)
+{
+    return splittohertz(split == -1.0 ? defaults[b] : split);
+}
+
 } // namespace
+
+Modestruct heldsquelch(const Modestruct &m)
+{
+    Modestruct h = m;
+    if (h.txdpl == 0)
+        h.txdplflag = 0;
+    if (h.txpl == 0.0)
+        h.txplflag = 0;
+    if (h.rxdpl == 0)
+        h.rxdplflag = 0;
+    if (h.rxpl == 0.0)
+        h.rxplflag = 0;
+    return h;
+}
+
+double txsplitdefault(band b)
+{
+    return txdefaultsplit[b];
+}
+
+double rxsplitdefault(band b)
+{
+    return rxdefaultsplit[b];
+}
+
+Settings firstsplits(const Settings &s, unsigned txhz, unsigned rxhz)
+{
+    Settings f = s;
+    if (f.txvcosplit == -1.0)
+        f.txvcosplit = txdefaultsplit[bandof(txhz)];
+    if (f.rxvcosplit == -1.0)
+        f.rxvcosplit = rxdefaultsplit[bandof(rxhz)];
+    return f;
+}
 
 // Splits the divide ratio of one direction into its counters.
 Counters dividers(unsigned vcofreq, unsigned refreq, bool lowband)
@@ -221,49 +229,81 @@ Counters dividers(unsigned vcofreq, unsigned refreq, bool lowband)
     return k;
 }
 
-void selvbits(unsigned txfreq, unsigned rxfreq, unsigned *txvbits, unsigned *rxvbits)
+long long dividerratio(unsigned a, unsigned b, unsigned c, bool lowband)
+{
+    long long n1 = 64LL * a + 63LL * b;
+    return lowband ? n1 : 3 * n1 + prescalercount[c & 3u];
+}
+
+namespace {
+
+// The VCO frequency the counters hold: the divide ratio that the record's
+// fields make again, times the reference frequency.
+long long heldvco(unsigned vco, unsigned ref, bool low)
+{
+    Counters k = dividers(vco, ref, low);
+    return dividerratio(k.a & 0x3Fu, k.b & 0x3FFu, prescalercode[k.cix], low) * ref;
+}
+
+} // namespace
+
+long long heldtx(unsigned tx, band b, unsigned ref)
+{
+    if (b == LOWBAND)
+        return static_cast<long long>(LBTXBASE) - heldvco(LBTXBASE - tx, ref, true);
+    if (tx <= HALVINGABOVE)
+        return heldvco(tx, ref, false);
+    return 2 * heldvco(tx / 2, ref, false);
+}
+
+long long heldrx(unsigned rx, band b, unsigned ref)
+{
+    unsigned off = rxoffset(b);
+    unsigned s = rx + off;
+    long long vco = rx <= HALVINGABOVE ? heldvco(s, ref, b == LOWBAND) : 2 * heldvco(s / 2, ref, false);
+    return vco - static_cast<int>(off);
+}
+
+unsigned lbtxvbits(const Settings &s, unsigned txfreq)
+{
+    auto tx = static_cast<double>(txfreq);
+    if (tx < s.lbvco1splittx)
+        return 3;
+    if (tx < s.lbvco2splittx)
+        return 1;
+    if (tx < s.lbvco3splittx)
+        return 2;
+    return 0;
+}
+
+unsigned lbrxvbits(const Settings &s, unsigned rxfreq)
+{
+    auto rx = static_cast<double>(rxfreq);
+    if (rx < s.lbvco1splitrx)
+        return 0;
+    if (rx < s.lbvco2splitrx)
+        return 2;
+    if (rx < s.lbvco3splitrx)
+        return 1;
+    return 3;
+}
+
+void selvbits(const Settings &s, unsigned txfreq, unsigned rxfreq, unsigned *txvbits, unsigned *rxvbits)
 {
     *txvbits = 0;
     *rxvbits = 0;
     band txband = bandof(txfreq);
     band rxband = bandof(rxfreq);
+    unsigned txvcosplit = splitinforce(s.txvcosplit, txdefaultsplit, txband);
+    unsigned rxvcosplit = splitinforce(s.rxvcosplit, rxdefaultsplit, rxband);
 
-    if (gtxvcosplit == -1.0) {
-        constexpr double txdefault[] = {47.1, 161.8, 459.5, 459.5, 825.0, 825.0};
-        gtxvcosplit = txdefault[txband];
-    }
-    if (grxvcosplit == -1.0) {
-        constexpr double rxdefault[] = {47.1, 150.0, 459.5, 459.5, 825.0, 825.0};
-        grxvcosplit = rxdefault[rxband];
-    }
-    unsigned txvcosplit = splittohertz(gtxvcosplit);
-    unsigned rxvcosplit = splittohertz(grxvcosplit);
-
-    if (rxband == LOWBAND) {
-        auto rx = static_cast<double>(rxfreq);
-        if (rx < glbvco1splitrx)
-            *rxvbits = 0;
-        else if (rx < glbvco2splitrx)
-            *rxvbits = 2;
-        else if (rx < glbvco3splitrx)
-            *rxvbits = 1;
-        else
-            *rxvbits = 3;
-    }
+    if (rxband == LOWBAND)
+        *rxvbits = lbrxvbits(s, rxfreq);
 
     switch (txband) {
-    case LOWBAND: {
-        auto tx = static_cast<double>(txfreq);
-        if (tx < glbvco1splittx)
-            *txvbits = 3;
-        else if (tx < glbvco2splittx)
-            *txvbits = 1;
-        else if (tx < glbvco3splittx)
-            *txvbits = 2;
-        else
-            *txvbits = 0;
+    case LOWBAND:
+        *txvbits = lbtxvbits(s, txfreq);
         break;
-    }
     case HIGHBAND:
         *txvbits = txfreq < txvcosplit ? 3 : 1;
         *rxvbits = rxfreq < rxvcosplit ? 0 : 2;
@@ -285,6 +325,21 @@ void selvbits(unsigned txfreq, unsigned rxfreq, unsigned *txvbits, unsigned *rxv
     }
 }
 
+unsigned bandrefreq(band txband)
+{
+    return txband == HIGHBAND ? 5000 : 6250;
+}
+
+int wantedrefreq(const Settings &s, const Modestruct &m, band txband)
+{
+    auto wanted = static_cast<int>(bandrefreq(txband));
+    if (s.reffreq != -1)
+        wanted = s.reffreq;
+    if (m.refreq != -1)
+        wanted = m.refreq;
+    return wanted;
+}
+
 unsigned pickrefreq(unsigned refreq, unsigned txfreq, refit *fit)
 {
     unsigned f = txfreq >= HALVINGABOVE ? txfreq / 2 : txfreq;
@@ -299,18 +354,18 @@ unsigned pickrefreq(unsigned refreq, unsigned txfreq, refit *fit)
     return refreq;
 }
 
-unsigned selrefreq(unsigned refreq, unsigned txfreq)
+unsigned selrefreq(unsigned refreq, unsigned txfreq, FILE *warnings)
 {
     refit fit;
     unsigned r = pickrefreq(refreq, txfreq, &fit);
     // %u: a frequency above 2147483647 Hz is still shown in hertz.
     if (fit == REFALTERNATIVE) {
         if (r == 6250)
-            warn("using ref. frequency of 6250 for %u\n", txfreq);
+            warn(warnings, "using ref. frequency of 6250 for %u\n", txfreq);
         else
-            warn("using ref. frequency of 5000 for %u\n", txfreq);
+            warn(warnings, "using ref. frequency of 5000 for %u\n", txfreq);
     } else if (fit == REFNONE)
-        warn("no valid ref. frequencies for %u\n", txfreq);
+        warn(warnings, "no valid ref. frequencies for %u\n", txfreq);
     return r;
 }
 
@@ -328,14 +383,29 @@ unsigned encoderefreq(unsigned refreq)
     }
 }
 
-unsigned short txplookup(float ipl)
+// Above the bands the receive side follows the 800 band, as the transmit
+// side does.
+unsigned rxoffset(band rxband)
 {
-    return pllookup(txplconst, ipl);
+    switch (rxband) {
+    case LOWBAND:
+        return LBRXIF;
+    case HIGHBAND:
+    case UHF1:
+        return RXIF;
+    default:
+        return RXIFBELOW;
+    }
 }
 
-unsigned short rxplookup(float ipl)
+unsigned short txplookup(float ipl, FILE *warnings)
 {
-    return pllookup(rxplconst, ipl);
+    return pllookup(txplconst, ipl, warnings);
+}
+
+unsigned short rxplookup(float ipl, FILE *warnings)
+{
+    return pllookup(rxplconst, ipl, warnings);
 }
 
 plkind txplclass(float ipl)
@@ -369,54 +439,36 @@ unsigned dplookup(int ipl)
     return 7;
 }
 
-unsigned totlookup(int secs)
+unsigned totlookup(int secs, FILE *warnings)
 {
     int i = secs / 15;
     if (i >= 0 && i <= 31)
         return static_cast<unsigned>(31 - i);
-    warn("tot of %d seconds is too large, using 15 seconds\n", secs);
+    warn(warnings, "tot of %d seconds is too large, using 15 seconds\n", secs);
     return 30;
 }
 
-void calcbits(Modestruct *m, unsigned char plugbuf[16])
+void calcbits(const Modestruct *gmodedef, const Settings &s, unsigned char plugbuf[16], FILE *warnings)
 {
-    unsigned tx = tohertz(m->txfreq);
-    unsigned rx = tohertz(m->rxfreq);
+    const Modestruct m = heldsquelch(*gmodedef);
+    unsigned tx = tohertz(m.txfreq);
+    unsigned rx = tohertz(m.rxfreq);
     band txband = bandof(tx);
     band rxband = bandof(rx);
 
     unsigned txvbits;
     unsigned rxvbits;
-    selvbits(tx, rx, &txvbits, &rxvbits);
+    selvbits(s, tx, rx, &txvbits, &rxvbits);
 
-    unsigned banddefault = txband == HIGHBAND ? 5000 : 6250;
-    int wanted = static_cast<int>(banddefault);
-    if (greffreq != -1)
-        wanted = greffreq;
-    if (m->refreq != -1)
-        wanted = m->refreq;
+    int wanted = wantedrefreq(s, m, txband);
     // Every divider below divides by the reference frequency.
     if (wanted <= 0) {
-        warn("ref. frequency of %d is not positive, using %u\n", wanted, banddefault);
+        unsigned banddefault = bandrefreq(txband);
+        warn(warnings, "ref. frequency of %d is not positive, using %u\n", wanted, banddefault);
         wanted = static_cast<int>(banddefault);
     }
-    unsigned refreq = selrefreq(static_cast<unsigned>(wanted), tx);
-
-    // Above the bands the receive side follows the 800 band, as the transmit
-    // side does.
-    unsigned rxif;
-    switch (rxband) {
-    case LOWBAND:
-        rxif = LBRXIF;
-        break;
-    case HIGHBAND:
-    case UHF1:
-        rxif = RXIF;
-        break;
-    default:
-        rxif = RXIFBELOW;
-        break;
-    }
+    unsigned refreq = selrefreq(static_cast<unsigned>(wanted), tx, warnings);
+    unsigned rxif = rxoffset(rxband);
 
     for (int i = 0; i < 16; i++)
         plugbuf[i] = 0;
@@ -426,44 +478,42 @@ void calcbits(Modestruct *m, unsigned char plugbuf[16])
         txvcofreq = LBTXBASE - tx;
     else
         txvcofreq = tx <= HALVINGABOVE ? tx : tx / 2;
-    unsigned s = rx + rxif;
-    unsigned rxvcofreq = rx <= HALVINGABOVE ? s : s / 2;
+    unsigned sum = rx + rxif;
+    unsigned rxvcofreq = rx <= HALVINGABOVE ? sum : sum / 2;
 
     Counters txk = dividers(txvcofreq, refreq, txband == LOWBAND);
     Counters rxk = dividers(rxvcofreq, refreq, rxband == LOWBAND);
-    unsigned txc = txband == LOWBAND ? 3 : ctable[txk.cix];
+    unsigned txc = txband == LOWBAND ? 3 : prescalercode[txk.cix];
     unsigned rxc;
     if (rxband == LOWBAND)
-        rxc = m->rxextender != 0 ? 2 : 3;
+        rxc = m.rxextender != 0 ? 2 : 3;
     else
-        rxc = ctable[rxk.cix];
+        rxc = prescalercode[rxk.cix];
 
     // A list longer than the list array holds counts only as far as the array.
-    int listsize = m->scanlistsize;
-    if (listsize > 256)
-        listsize = 256;
+    int listsize = m.scanlistsize;
+    if (listsize > MAXMODES)
+        listsize = MAXMODES;
     unsigned scanlist = 0xFFFFFFFFu;
     for (int i = 0; i < listsize; i++)
-        scanlist &= ~(1u << ((32u - static_cast<unsigned>(m->npscanlist[i])) & 31u));
+        scanlist &= ~(1u << ((32u - static_cast<unsigned>(m.npscanlist[i])) & 31u));
     plugbuf[0] = static_cast<unsigned char>(scanlist >> 24);
     plugbuf[1] = static_cast<unsigned char>(scanlist >> 16);
     plugbuf[2] = static_cast<unsigned char>(scanlist >> 8);
     plugbuf[3] = static_cast<unsigned char>(scanlist);
 
-    squelchpair(&m->txdplflag, m->txdpl, m->txdplinv, &m->txplflag, m->txpl, m->txmpl, txplookup,
-                &plugbuf[4]);
-    squelchpair(&m->rxdplflag, m->rxdpl, m->rxdplinv, &m->rxplflag, m->rxpl, m->rxmpl, rxplookup,
-                &plugbuf[6]);
+    squelchpair(m.txdplflag, m.txdpl, m.txdplinv, m.txplflag, m.txpl, m.txmpl, txplookup, warnings, &plugbuf[4]);
+    squelchpair(m.rxdplflag, m.rxdpl, m.rxdplinv, m.rxplflag, m.rxpl, m.rxmpl, rxplookup, warnings, &plugbuf[6]);
 
-    plugbuf[8] = static_cast<unsigned char>((totlookup(m->timeout) << 3)                    // bits 7-3
-                                            | ((static_cast<unsigned>(m->txpower) & 1u) << 2) // bit 2
+    plugbuf[8] = static_cast<unsigned char>((totlookup(m.timeout, warnings) << 3)          // bits 7-3
+                                            | ((static_cast<unsigned>(m.txpower) & 1u) << 2) // bit 2
                                             | encoderefreq(refreq));                          // bits 1-0
-    plugbuf[9] = static_cast<unsigned char>((static_cast<unsigned>(m->scantype) << 6)         // bits 7-6
-                                            | (m->tbscan == 0 ? 0x20u : 0u)                   // bit 5
-                                            | ((static_cast<unsigned>(m->p2scanmode) - 1u) & 0x1Fu));
-    plugbuf[10] = static_cast<unsigned char>((static_cast<unsigned>(m->npscansource) << 7)    // bit 7
-                                             | (static_cast<unsigned>(m->squelchtype) << 5)   // bits 6-5
-                                             | ((static_cast<unsigned>(m->p1scanmode) - 1u) & 0x1Fu));
+    plugbuf[9] = static_cast<unsigned char>((static_cast<unsigned>(m.scantype) << 6)         // bits 7-6
+                                            | (m.tbscan == 0 ? 0x20u : 0u)                   // bit 5
+                                            | ((static_cast<unsigned>(m.p2scanmode) - 1u) & 0x1Fu));
+    plugbuf[10] = static_cast<unsigned char>((static_cast<unsigned>(m.npscansource) << 7)    // bit 7
+                                             | (static_cast<unsigned>(m.squelchtype) << 5)   // bits 6-5
+                                             | ((static_cast<unsigned>(m.p1scanmode) - 1u) & 0x1Fu));
     plugbuf[11] = static_cast<unsigned char>((txvbits << 6)      // bits 7-6
                                              | (txc << 4)        // bits 5-4
                                              | (rxvbits << 2)    // bits 3-2
@@ -475,4 +525,11 @@ void calcbits(Modestruct *m, unsigned char plugbuf[16])
                                              | ((rxk.b & 3u) << 2)          // bits 3-2: rxb 1-0
                                              | ((rxk.a >> 4) & 3u));        // bits 1-0: rxa 5-4
     plugbuf[15] = static_cast<unsigned char>(((txk.a & 0xFu) << 4) | (rxk.a & 0xFu));
+}
+
+Modebytes encodemode(const Settings &s, const Modestruct &m)
+{
+    Modebytes r;
+    calcbits(&m, s, r.data(), nullptr);
+    return r;
 }

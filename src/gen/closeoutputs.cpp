@@ -1,6 +1,7 @@
+// The output streams of a run, and their closing when it ends.
+
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "vellorygen.h"
@@ -33,7 +34,7 @@ int closestream(FILE *f, const char *name, bool failedbefore, int lasterr)
 
 } // namespace
 
-void endrun(int status)
+int closeoutputs(int status)
 {
     int lasterr = errno != 0 ? errno : EIO;
     int err = 0;
@@ -50,5 +51,5 @@ void endrun(int status)
             err = referr;
         greffile = nullptr;
     }
-    exit(err != 0 ? err : status);
+    return err != 0 ? err : status;
 }

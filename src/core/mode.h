@@ -1,0 +1,83 @@
+// The mode definition, the settings it is encoded under, and the bands of the
+// radio: what both programs share of a mode before it is a record.
+#pragma once
+
+// Modes of an image, and entries of a scan list.
+constexpr int MAXMODES = 256;
+
+// One mode (channel) of the radio. Recordfield order and types are part of the
+// design: the dump, the card and the encoder all read this record as is.
+struct Modestruct {
+    int defined;            // 1 once a block for this mode number was read
+    char label[81];         // at most 80 characters and the terminating zero
+    int scanlistsize;       // entries of npscanlist in use
+    int npscanlist[MAXMODES]; // non-priority scan list: mode numbers
+    int txdplflag;
+    int txdpl;              // the code's octal digits as a number: 023 is 19
+    int txdplinv;
+    int txplflag;
+    double txpl;            // hertz
+    int txmpl;
+    int rxdplflag;
+    int rxdpl;
+    int rxdplinv;
+    int rxplflag;
+    double rxpl;            // hertz
+    int rxmpl;
+    int timeout;            // seconds, 0 to 465 in steps of 15
+    int txpower;            // 1 high, 0 low
+    int refreq;             // 4166, 5000, 6250, or -1 for none
+    int scantype;           // 0 dblpri, 1 sglpri, 2 none, 3 nonpri
+    int tbscan;
+    int p2scanmode;
+    int npscansource;       // 0 selectable, 1 fixed
+    int squelchtype;        // 0 andor, 1 andstd, 3 stdstd
+    int p1scanmode;
+    double txfreq;          // megahertz
+    double rxfreq;          // megahertz
+    int rxextender;
+};
+
+// Puts m into the state of a mode that no statement has set.
+void initmode(Modestruct *m);
+
+// The settings a mode is encoded under: the description file's global
+// statements. The two VCO splits are in megahertz, -1.0 while not set; the
+// six low band splits in hertz; the reference frequency in hertz, -1 while
+// not set.
+struct Settings {
+    int reffreq;
+    double txvcosplit;
+    double rxvcosplit;
+    double lbvco1splittx;
+    double lbvco2splittx;
+    double lbvco3splittx;
+    double lbvco1splitrx;
+    double lbvco2splitrx;
+    double lbvco3splitrx;
+};
+
+// The settings of a description file without global statements.
+constexpr Settings defaultsettings = {
+    -1, -1.0, -1.0, 40200000.0, 50000000.0, 59000000.0, 38100000.0, 47100000.0, 56900000.0,
+};
+
+// The eight splits, in the order of their statements, for those that walk
+// them all: the statement's word and the setting.
+enum splitindex { TXVCO, RXVCO, LBVCO1TX, LBVCO2TX, LBVCO3TX, LBVCO1RX, LBVCO2RX, LBVCO3RX, NSPLITS };
+struct Splitsetting {
+    const char *word;
+    double Settings::*value;
+    bool megahertz;     // the two VCO splits; the low band ones are hertz
+};
+constexpr Splitsetting splitsettings[NSPLITS] = {
+    {"txvcosplit", &Settings::txvcosplit, true},       {"rxvcosplit", &Settings::rxvcosplit, true},
+    {"lbvco1splittx", &Settings::lbvco1splittx, false}, {"lbvco2splittx", &Settings::lbvco2splittx, false},
+    {"lbvco3splittx", &Settings::lbvco3splittx, false}, {"lbvco1splitrx", &Settings::lbvco1splitrx, false},
+    {"lbvco2splitrx", &Settings::lbvco2splitrx, false}, {"lbvco3splitrx", &Settings::lbvco3splitrx, false},
+};
+
+// The bands of the radio by frequency in whole hertz; a record is decoded
+// by the band of the radio it was read from.
+enum band { LOWBAND, HIGHBAND, UHF1, UHF25, BAND800, ABOVEBANDS };
+band bandof(unsigned f);

@@ -1,0 +1,69 @@
+// The parts of the exact decoding (-e): the text chosen for each record
+// (exacttext.cpp), the split settings chosen for all of them
+// (exactsplits.cpp), the printing of the text (exactprint.cpp) and the
+// naming of every field that the text does not bring back (exactnames.cpp).
+// The text is checked with the encoder of the core, never taken on trust.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+#include "encoder.h"
+#include "record.h"
+#include "vellorydecode.h"
+
+using Record = unsigned char[RECORDSIZE];
+
+constexpr long long MAXHZ = 4294967295;     // the encoder's frequencies are 32-bit
+
+// One mode as its printed statements set it. Frequencies are whole hertz
+// and tones whole millionths of a hertz: what the scanner keeps of a decimal
+// text.
+struct Checkmode {
+    int scanlist[32];
+    int scanlistsize;
+    int txdplflag, txdpl, txdplinv, txplflag, txmpl;
+    long long txplmillionths;
+    int rxdplflag, rxdpl, rxdplinv, rxplflag, rxmpl;
+    long long rxplmillionths;
+    int timeout, txpower, refreq, scantype, tbscan, p2scanmode, npscansource, squelchtype, p1scanmode;
+    int txfreqset, rxfreqset;
+    long long txhz, rxhz;
+    int rxextender;
+};
+
+// The image being decoded, the text of each record as far as the language
+// can carry it, and what the generator makes of that text again.
+struct Exactimage {
+    band radioband;
+    int n;
+    Record image[EXACTRECORDS];
+    Record regenerated[EXACTRECORDS];
+    Checkmode modes[EXACTRECORDS];
+    int defined[EXACTRECORDS];
+    // The split statements printed: the value in hertz of their text.
+    Settings splits;
+    bool printsplit[NSPLITS];
+    long long splithz[NSPLITS];
+};
+
+// The record the generator writes for the text of one mode under the
+// splits; encodeall does it for every record that is not blank, as one run
+// of the generator does.
+void encodecheck(const Checkmode &m, const Settings &s, Record out);
+void encodeall(Exactimage *x, const Settings &s);
+
+// The text of the record r of a radio of the band b, under any splits.
+void fromrecord(const Record r, band b, Checkmode *m, const Settings &any);
+// The split statements the records need, into x->splits and x->printsplit.
+void choosesplits(Exactimage *x);
+// Frequencies and tones of a text as the encoder takes them: 0 when unset.
+unsigned hzarg(const Checkmode &m, bool tx);
+
+// Whole millionths as a decimal text with as many decimals as they need, at
+// least one.
+void decimaltext(long long millionths, char *buf, size_t size);
+void printmode(FILE *out, const Record r, band b, const Checkmode &m);
+// A line on the standard error stream for every field in which the record
+// and the record made from its text again differ.
+void warnfields(int mode, band b, const Record r, const Record again);

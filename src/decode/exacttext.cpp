@@ -1,0 +1,251 @@
+// The exact decoding's choice of text for one record: the statements whose
+// values the encoder turns back into the record's bits, the shortest where
+// several do.
+
+#include <bit>
+#include <cstring>
+
+#include "exact.h"
+#include "numbers.h"
+
+namespace {
+
+// A mode with every field at the generator's default.
+void checkinit(Checkmode *m)
+{
+    Modestruct d;
+    initmode(&d);
+    *m = Checkmode{};
+    m->timeout = d.timeout;
+    m->txpower = d.txpower;
+    m->refreq = d.refreq;
+    m->scantype = d.scantype;
+    m->tbscan = d.tbscan;
+    m->p2scanmode = d.p2scanmode;
+    m->npscansource = d.npscansource;
+    m->squelchtype = d.squelchtype;
+    m->p1scanmode = d.p1scanmode;
+    m->rxextender = d.rxextender;
+}
+
+// The mode definition the generator reads from the text: the scanner keeps
+// exactvalue of a decimal text.
+void tomode(const Checkmode &c, Modestruct *m)
+{
+    initmode(m);
+    m->defined = 1;
+    m->scanlistsize = c.scanlistsize;
+    for (int i = 0; i < c.scanlistsize; i++)
+        m->npscanlist[i] = c.scanlist[i];
+    m->txdplflag = c.txdplflag;
+    m->txdpl = c.txdpl;
+    m->txdplinv = c.txdplinv;
+    m->txplflag = c.txplflag;
+    m->txpl = exactvalue(c.txplmillionths);
+    m->txmpl = c.txmpl;
+    m->rxdplflag = c.rxdplflag;
+    m->rxdpl = c.rxdpl;
+    m->rxdplinv = c.rxdplinv;
+    m->rxplflag = c.rxplflag;
+    m->rxpl = exactvalue(c.rxplmillionths);
+    m->rxmpl = c.rxmpl;
+    m->timeout = c.timeout;
+    m->txpower = c.txpower;
+    m->refreq = c.refreq;
+    m->scantype = c.scantype;
+    m->tbscan = c.tbscan;
+    m->p2scanmode = c.p2scanmode;
+    m->npscansource = c.npscansource;
+    m->squelchtype = c.squelchtype;
+    m->p1scanmode = c.p1scanmode;
+    m->txfreq = c.txfreqset ? exactvalue(c.txhz) : 0.0;
+    m->rxfreq = c.rxfreqset ? exactvalue(c.rxhz) : 0.0;
+    m->rxextender = c.rxextender;
+}
+
+// Candidate frequencies for one direction, best first. The counters give
+// the lowest frequency of the run of frequencies that divide down to them;
+// the multiple of the reference frequency within that run is the one a
+// user writes (and the only one for which the generator keeps the
+// reference on transmit), and just above 550 MHz the 800 band halves.
+int candidates(const Record r, band b, bool tx, long long ref, long long out[6])
+{
+    long long hz = counterhz(r, b, tx, ref);
+    int n = 0;
+    auto add = [&](long long v) {
+        if (v < 0 || v > MAXHZ)
+            return;
+        for (int i = 0; i < n; i++)
+            if (out[i] == v)
+                return;
+        out[n++] = v;
+    };
+    if (hz < 0)
+        return 0;
+    // Up to 550 MHz the divider does not halve, and exactly 550 MHz lies in
+    // the 800 band: the VCO frequency read unhalved may hold it.
+    constexpr long long EDGE800 = HALVINGABOVE;
+    long long unhalved = (hz - (tx ? 0 : RXIF)) / 2 + (tx ? 0 : RXIF);
+    if (b == BAND800 && unhalved <= EDGE800 && EDGE800 < unhalved + ref)
+        add(EDGE800);
+    if (b == LOWBAND && tx)
+        add(hz - hz % ref);     // the run reaches down from hz
+    else
+        add((hz + ref - 1) / ref * ref);
+    add(hz);
+    if (b == BAND800) {
+        // The 800 band's run is two reference steps long.
+        add((hz + ref - 1) / ref * ref + ref);
+        add(hz + 1);
+        if (unhalved <= EDGE800)
+            add(unhalved);
+    }
+    return n;
+}
+
+// Picks the first candidate frequency that the encoder turns back into the
+// record's counters, or the first candidate when none does.
+void choosefrequency(const Record r, band b, Checkmode *m, bool tx, const Settings &any)
+{
+    long long cand[6];
+    int n = candidates(r, b, tx, m->refreq, cand);
+    int *set = tx ? &m->txfreqset : &m->rxfreqset;
+    long long *hz = tx ? &m->txhz : &m->rxhz;
+    *set = 0;
+    if (n == 0 || recordcounters(r, tx).null)
+        return;
+    *set = 1;
+    *hz = cand[0];
+    // The frequency's bits and the reference code that the transmit
+    // frequency chose. In the low band the receive prescaler bits hold the
+    // extender setting, which is already the record's.
+    const Recordfield &freq = recordfield(tx ? FTXFREQ : FRXFREQ);
+    const Recordfield &ref = recordfield(FREFFREQ);
+    for (int i = 0; i < n; i++) {
+        *hz = cand[i];
+        Record out;
+        encodecheck(*m, any, out);
+        if (!fielddiffers(freq, r, out) && !fielddiffers(ref, r, out))
+            return;
+    }
+    *hz = cand[0];
+}
+
+// The 16-bit result of the encoder's tone look-up for a tone text, narrowed
+// to single precision on its way as calcbits narrows it.
+unsigned tonebits(bool tx, long long millionths)
+{
+    auto tone = static_cast<float>(exactvalue(millionths));
+    return tx ? txplookup(tone, nullptr) : rxplookup(tone, nullptr);
+}
+
+// The shortest tone text, in millionths of a hertz, that the encoder turns
+// into the record's tone bits: one decimal where one will do, which is the
+// standard tone's own text when the count is a standard tone's, since no
+// two texts of one decimal give one count. A transmit count may also be the
+// low 13 bits of a larger one.
+long long tonetext(bool tx, const Squelchfields &q)
+{
+    unsigned want = (q.first & 0xFFu) << 8 | (q.second & 0x3Fu);
+    double factor = tx ? TXTONEFACTOR : RXTONEFACTOR;
+    unsigned counts[2] = {q.count, q.count + 8192};
+    int ncounts = tx && (q.second & TXCOUNTBIT13) ? 2 : 1;
+    for (int i = 0; i < ncounts; i++) {
+        for (long long step = 100000; step >= 1; step /= 10) {
+            double mid = (counts[i] + 0.5) / factor * 1e6 / static_cast<double>(step);
+            auto k0 = static_cast<long long>(mid + 0.5);
+            for (long long k : {k0, k0 - 1, k0 + 1}) {
+                if (k <= 0)
+                    continue;
+                unsigned answer = tonebits(tx, k * step);
+                if (((answer >> 8 & 0xFFu) << 8 | (answer & 0x3Fu)) == want)
+                    return k * step;
+            }
+        }
+    }
+    // Nothing reaches the count: the tenth of a hertz nearest it.
+    return static_cast<long long>(q.count / factor * 10 + 0.5) * 100000;
+}
+
+void squelchfrom(bool tx, const Squelchfields &q, int *dplflag, int *dpl, int *dplinv, int *plflag,
+                 long long *pl, int *mpl)
+{
+    *mpl = q.mpl ? 1 : 0;
+    if (q.kind == SQUELCHNONE)
+        return;
+    if (q.kind == SQUELCHDPL) {
+        *dplflag = 1;
+        *dpl = static_cast<int>(q.dpl);
+        *dplinv = q.inverted ? 1 : 0;
+        return;
+    }
+    *plflag = 1;
+    *pl = tonetext(tx, q);
+}
+
+} // namespace
+
+void encodecheck(const Checkmode &c, const Settings &s, Record out)
+{
+    Modestruct m;
+    tomode(c, &m);
+    calcbits(&m, s, out, nullptr);
+}
+
+void encodeall(Exactimage *x, const Settings &s)
+{
+    for (int i = 0; i < x->n; i++)
+        if (x->defined[i])
+            encodecheck(x->modes[i], s, x->regenerated[i]);
+}
+
+unsigned hzarg(const Checkmode &m, bool tx)
+{
+    int set = tx ? m.txfreqset : m.rxfreqset;
+    return set ? static_cast<unsigned>(tx ? m.txhz : m.rxhz) : 0;
+}
+
+void fromrecord(const Record r, band b, Checkmode *m, const Settings &any)
+{
+    checkinit(m);
+    Recordfields f = readrecord(r, b);
+    for (int mode = 1; mode <= 32; mode++)
+        if (f.scanlist & (1u << (mode - 1)))
+            m->scanlist[m->scanlistsize++] = mode;
+    squelchfrom(true, f.tx, &m->txdplflag, &m->txdpl, &m->txdplinv, &m->txplflag, &m->txplmillionths, &m->txmpl);
+    squelchfrom(false, f.rx, &m->rxdplflag, &m->rxdpl, &m->rxdplinv, &m->rxplflag, &m->rxplmillionths,
+                &m->rxmpl);
+    m->timeout = f.timeout;
+    m->txpower = f.txpower;
+    m->refreq = static_cast<int>(f.reffreq);
+    m->scantype = static_cast<int>(f.scantype);
+    m->tbscan = f.tbscan;
+    m->p2scanmode = static_cast<int>(f.p2scanmode);
+    m->npscansource = static_cast<int>(f.npscansource);
+    // Code 2 has no statement; stdstd is the nearest text.
+    m->squelchtype = f.squelchtype == 2 ? 3 : static_cast<int>(f.squelchtype);
+    m->p1scanmode = static_cast<int>(f.p1scanmode);
+    if (b == LOWBAND)
+        m->rxextender = (fieldvalue(recordfield(FRXEXTENDER), r) & 1) != 0 ? 0 : 1;
+    // The code without a reference frequency of the language: the text
+    // names the one that brings back most of the frequency fields.
+    constexpr int refs[3] = {5000, 6250, 4166};
+    int best = 64;
+    Checkmode tried = *m;
+    for (int ref : refs) {
+        if (m->refreq != 0 && ref != m->refreq)
+            continue;
+        tried.refreq = ref;
+        choosefrequency(r, b, &tried, true, any);
+        choosefrequency(r, b, &tried, false, any);
+        Record out;
+        encodecheck(tried, any, out);
+        int wrong = 0;
+        for (int k = 11; k < RECORDSIZE; k++)
+            wrong += std::popcount(static_cast<unsigned>((r[k] ^ out[k]) & 0xFFu));
+        if (wrong < best) {
+            best = wrong;
+            *m = tried;
+        }
+    }
+}

@@ -1,0 +1,124 @@
+// The parts of the lint of option -w: the notes the grammar takes while the
+// file is read (lintnotes.cpp), the texts of values in its findings
+// (linttext.cpp), the checks of each mode (lintmodes.cpp), and the checks of
+// the global settings with the pass that prints every finding in line order
+// (lint.cpp). The lint reaches the record only through the core.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "record.h"
+#include "vellorygen.h"
+#include "grammar.hpp"
+
+namespace lintcheck {
+
+// Keywords index the statement slots by their token codes.
+constexpr int firstkw = GREFFREQ;
+constexpr int nkw = ERROR - GREFFREQ + 1;
+
+constexpr int kwslot(int kw)
+{
+    return kw - firstkw;
+}
+
+// Where one statement was written: its line and its place among all
+// statements, which orders statements that share a line. Line 0: none.
+struct Stmt {
+    long long line;
+    long long seq;
+    long long prev;     // line of an earlier statement of the kind in the block
+};
+
+struct Modelines {
+    long long block;        // line of the MODE word
+    long long blockseq;
+    long long replaced;     // line of an earlier block for the same mode
+    std::uint64_t stmtmask; // the slots of stmt and no in use
+    std::uint64_t nomask;
+    Stmt stmt[nkw];
+    Stmt no[nkw];           // TXPL NO and its like
+    char txdpl[12];         // the digits as written
+    char rxdpl[12];
+    std::size_t labellen;   // the label as written, before it was cut
+    int labelnl;            // it holds a line end
+    int scancount;
+    long long scanline[MAXMODES];
+    long long scanseq[MAXMODES];
+};
+static_assert(nkw <= 64);
+
+// The side table: entry n - 1 for mode n, as the mode table, and the block
+// being read; the global statements; the value of greffreq as written,
+// before it was cut to whole hertz; the count of statements so far.
+struct Lintnotes {
+    Modelines lines[MAXMODES];
+    Modelines scratch;
+    int scratchopen;        // the block being read has its sequence number
+    Stmt global[nkw];
+    double greffreq;
+    long long seq;
+};
+extern Lintnotes glintnotes;
+
+bool isglobal(int kw);
+
+struct Finding {
+    long long line;
+    long long seq;
+    char text[320];
+};
+
+// A mode has at most a few findings per statement kind and one per scan list
+// entry; the global settings a few each.
+constexpr int maxmodefindings = 4 * nkw + MAXMODES + 16;
+constexpr int maxglobalfindings = 4 * nkw;
+
+// The modes whose VCO range an explicit split outside their band changes:
+// counted per split, named at the split's statement.
+struct Splituse {
+    int count;
+    int first;
+    long long firstline;
+    band firstband;
+};
+
+// What one pass of the checks finds.
+struct Lintrun {
+    Finding mode[maxmodefindings];
+    int nmode;
+    Finding global[maxglobalfindings];
+    int nglobal;
+    Splituse txsplituse;
+    Splituse rxsplituse;
+    Splituse lbsplituse[6];
+};
+
+[[gnu::format(printf, 5, 6)]] void add(Finding *list, int *count, int cap, const Stmt &at, const char *fmt, ...);
+
+// ---- Texts of values
+struct Text {
+    char s[48];
+};
+Text kwname(int kw);
+Text real(double v);
+Text megahertz(long long hz);
+const char *bandname(band b);
+Text value(int kw, const Modestruct &m, const Modelines &l);
+Text globalvalue(int kw);
+
+// ---- The checks
+// The first mode the encoder meets fixes the splits the file leaves unset.
+struct Firstmode {
+    int n;
+    band tx;
+    band rx;
+};
+Firstmode firstencoded();
+// The band of a mode's transmit frequency; usable when the record can be
+// made from it.
+band bandofmode(int mode, bool *usable);
+void checkmode(Lintrun *run, int n, const Firstmode &first);
+
+} // namespace lintcheck

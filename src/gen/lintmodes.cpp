@@ -1,0 +1,433 @@
+// The lint's checks of one mode: its frequencies and bands, its splits, its
+// tones and codes, its scans and the rest, each against what the core's
+// encoder makes of it.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "lint.h"
+#include "numbers.h"
+
+namespace lintcheck {
+
+namespace {
+
+constexpr double two32 = 4294967296.0;
+
+// A frequency the record can be made from: written, not 0 Hz, within 32 bits
+// and within the bands. The findings of the others are their own.
+struct Freq {
+    bool usable;
+    unsigned hz;
+    band b;
+};
+
+// Whether the frequency is a whole number of reference steps, as the
+// divider counts them: a VCO frequency above 550 MHz is halved first.
+bool onstep(long long vco, bool halved, unsigned ref)
+{
+    return (halved ? vco / 2 : vco) % ref == 0;
+}
+
+// What the mode is about: its block's line and the modes of the image, and
+// the pass its findings go to.
+struct Ctx {
+    Lintrun *run;
+    int n;
+    const Modestruct *m;
+    const Modelines *l;
+    Freq tx;
+    Freq rx;
+};
+
+// A finding of the mode c is about, after "mode M: ".
+#define MODEADD(at, fmt, ...) \
+    add(c.run->mode, &c.run->nmode, maxmodefindings, at, "mode %d: " fmt, c.n __VA_OPT__(, ) __VA_ARGS__)
+
+bool inimage(int mode)
+{
+    return mode >= 1 && mode <= gnmodes && gmodedef[mode - 1].defined;
+}
+
+Stmt blockat(const Modelines &l)
+{
+    return Stmt{l.block, l.blockseq, 0};
+}
+
+Freq checkfreq(const Ctx &c, int kw, double mhz, const char *what)
+{
+    const Stmt &s = c.l->stmt[kwslot(kw)];
+    Freq f{false, 0, LOWBAND};
+    double hz = std::floor(mhz * 1000000.0);
+    if (s.line == 0) {
+        MODEADD(blockat(*c.l), "no %s, the image holds a %s frequency of 0 Hz", kwname(kw).s, what);
+        return f;
+    }
+    Text t = real(mhz);
+    if (!std::isfinite(hz) || hz >= two32) {
+        MODEADD(s, "%s %s, more hertz than the record's 32 bits hold: the image holds %s MHz", kwname(kw).s, t.s,
+                megahertz(tohertz(mhz)).s);
+        return f;
+    }
+    f.hz = tohertz(mhz);
+    f.b = bandof(f.hz);
+    if (f.hz == 0) {
+        MODEADD(s, "%s %s, the image holds a %s frequency of 0 Hz", kwname(kw).s, t.s, what);
+        return f;
+    }
+    if (f.b == ABOVEBANDS) {
+        MODEADD(s, "%s %s, above every band of the radio (the 800 band ends below 950 MHz): it is programmed "
+                   "with the 800 band's formulas",
+                kwname(kw).s, t.s);
+        return f;
+    }
+    f.usable = true;
+    return f;
+}
+
+// The VCO range the encoder gives a frequency of a band other than the low
+// band under a split: transmit, and receive with the transmit frequency in
+// the same band.
+unsigned txrange(unsigned f, double split)
+{
+    Settings s = defaultsettings;
+    s.txvcosplit = split;
+    unsigned txv;
+    unsigned rxv;
+    selvbits(s, f, f, &txv, &rxv);
+    return txv;
+}
+
+unsigned rxrange(unsigned f, double split)
+{
+    Settings s = defaultsettings;
+    s.rxvcosplit = split;
+    unsigned txv;
+    unsigned rxv;
+    selvbits(s, f, f, &txv, &rxv);
+    return rxv;
+}
+
+bool insideband(unsigned hz, band b)
+{
+    return hz != 0 && bandof(hz) == b;
+}
+
+} // namespace
+
+Firstmode firstencoded()
+{
+    for (int i = 0; i < gnmodes && i < MAXMODES; i++)
+        if (gmodedef[i].defined)
+            return {i + 1, bandof(tohertz(gmodedef[i].txfreq)), bandof(tohertz(gmodedef[i].rxfreq))};
+    return {0, LOWBAND, LOWBAND};
+}
+
+namespace {
+
+void countuse(Splituse *u, const Ctx &c, long long line, band b)
+{
+    if (u->count++ == 0) {
+        u->first = c.n;
+        u->firstline = line;
+        u->firstband = b;
+    }
+}
+
+void checksplits(const Ctx &c, const Firstmode &first)
+{
+    const Modestruct &m = *c.m;
+    const Modelines &l = *c.l;
+    if (!c.tx.usable)
+        return;
+    band b = c.tx.b;
+    if (b == HIGHBAND || b == UHF1 || b == UHF25) {
+        const Stmt &txs = l.stmt[kwslot(TXFREQ)];
+        double split = gtxvcosplit != -1.0 ? gtxvcosplit : txsplitdefault(first.tx);
+        if (txrange(c.tx.hz, split) != txrange(c.tx.hz, txsplitdefault(b))) {
+            if (gtxvcosplit == -1.0)
+                MODEADD(txs, "txfreq %s, compared with the transmit VCO split %s that mode %d of %s leaves in "
+                             "force: the image holds the other VCO range than %s's split %s gives",
+                        real(m.txfreq).s, real(split).s, first.n, bandname(first.tx), bandname(b),
+                        real(txsplitdefault(b)).s);
+            else if (!insideband(splittohertz(split), b))
+                countuse(&c.run->txsplituse, c, txs.line, b);
+        }
+        if (c.rx.usable && c.rx.b == b) {
+            const Stmt &rxs = l.stmt[kwslot(RXFREQ)];
+            double rsplit = grxvcosplit != -1.0 ? grxvcosplit : rxsplitdefault(first.rx);
+            if (rxrange(c.rx.hz, rsplit) != rxrange(c.rx.hz, rxsplitdefault(b))) {
+                if (grxvcosplit == -1.0)
+                    MODEADD(rxs, "rxfreq %s, compared with the receive VCO split %s that mode %d of %s leaves in "
+                                 "force: the image holds the other VCO range than %s's split %s gives",
+                            real(m.rxfreq).s, real(rsplit).s, first.n, bandname(first.rx), bandname(b),
+                            real(rxsplitdefault(b)).s);
+                else if (!insideband(splittohertz(rsplit), b))
+                    countuse(&c.run->rxsplituse, c, rxs.line, b);
+            }
+        }
+    }
+    // The low band splits are in hertz; one that is not between 1 and 100
+    // MHz was most likely written in megahertz.
+    const double *lb[6] = {&glbvco1splittx, &glbvco2splittx, &glbvco3splittx,
+                           &glbvco1splitrx, &glbvco2splitrx, &glbvco3splitrx};
+    const Settings now = gensettings();
+    for (int dir = 0; dir < 2; dir++) {
+        const Freq &f = dir == 0 ? c.tx : c.rx;
+        if (!f.usable || f.b != LOWBAND)
+            continue;
+        auto range = [&](const Settings &s) { return dir == 0 ? lbtxvbits(s, f.hz) : lbrxvbits(s, f.hz); };
+        if (range(now) == range(defaultsettings))
+            continue;
+        for (int i = 3 * dir; i < 3 * dir + 3; i++)
+            if (glintnotes.global[kwslot(LBVCO1SPLITTX + i)].line != 0 && !(*lb[i] >= 1e6 && *lb[i] < 1e8))
+                countuse(&c.run->lbsplituse[i], c, l.stmt[kwslot(dir == 0 ? TXFREQ : RXFREQ)].line, LOWBAND);
+    }
+}
+
+void checkfrequencies(Ctx &c)
+{
+    const Modestruct &m = *c.m;
+    const Modelines &l = *c.l;
+    c.tx = checkfreq(c, TXFREQ, m.txfreq, "transmit");
+    c.rx = checkfreq(c, RXFREQ, m.rxfreq, "receive");
+    const Stmt &txs = l.stmt[kwslot(TXFREQ)];
+    const Stmt &rxs = l.stmt[kwslot(RXFREQ)];
+    if (c.tx.usable && c.rx.usable && c.tx.b != c.rx.b) {
+        if (txs.seq > rxs.seq)
+            MODEADD(txs, "txfreq %s, in %s, and rxfreq %s (line %lld) in %s: one radio holds one band",
+                    real(m.txfreq).s, bandname(c.tx.b), real(m.rxfreq).s, rxs.line, bandname(c.rx.b));
+        else
+            MODEADD(rxs, "rxfreq %s, in %s, and txfreq %s (line %lld) in %s: one radio holds one band",
+                    real(m.rxfreq).s, bandname(c.rx.b), real(m.txfreq).s, txs.line, bandname(c.tx.b));
+    }
+    if (!c.tx.usable)
+        return;
+    int wanted = wantedrefreq(gensettings(), m, c.tx.b);
+    if (wanted <= 0)
+        return;
+    refit fit;
+    unsigned ref = pickrefreq(static_cast<unsigned>(wanted), c.tx.hz, &fit);
+    const Stmt &refs = l.stmt[kwslot(REFFREQ)];
+    if (m.refreq != -1 && fit == REFALTERNATIVE)
+        MODEADD(refs, "reffreq %d, does not divide txfreq %s: the image uses %u", m.refreq, real(m.txfreq).s, ref);
+    long long tx = heldtx(c.tx.hz, c.tx.b, ref);
+    long long txvco = c.tx.b == LOWBAND ? static_cast<long long>(LBTXBASE) - c.tx.hz : c.tx.hz;
+    if (tx != c.tx.hz)
+        MODEADD(txs, "txfreq %s, %s the reference frequency %u Hz: the image transmits on %s MHz", real(m.txfreq).s,
+                onstep(txvco, c.tx.hz > HALVINGABOVE, ref) ? "too far for the dividers at" : "not on a step of", ref,
+                megahertz(tx).s);
+    if (!c.rx.usable)
+        return;
+    long long rx = heldrx(c.rx.hz, c.rx.b, ref);
+    unsigned rxvco = c.rx.hz + rxoffset(c.rx.b);
+    if (rx != c.rx.hz)
+        MODEADD(rxs, "rxfreq %s, %s the reference frequency %u Hz, which txfreq chose: the image receives on %s MHz",
+                real(m.rxfreq).s,
+                onstep(rxvco, c.rx.hz > HALVINGABOVE, ref) ? "too far for the dividers at" : "not on a step of", ref,
+                megahertz(rx).s);
+}
+
+void checktones(const Ctx &c)
+{
+    const Modestruct &m = *c.m;
+    const Modelines &l = *c.l;
+    for (int dir = 0; dir < 2; dir++) {
+        int plkw = dir == 0 ? TXPL : RXPL;
+        int dplkw = dir == 0 ? TXDPL : RXDPL;
+        const Stmt &pls = l.stmt[kwslot(plkw)];
+        const Stmt &dpls = l.stmt[kwslot(dplkw)];
+        double tone = dir == 0 ? m.txpl : m.rxpl;
+        int plflag = dir == 0 ? m.txplflag : m.rxplflag;
+        int dplflag = dir == 0 ? m.txdplflag : m.rxdplflag;
+        int code = dir == 0 ? m.txdpl : m.rxdpl;
+        const char *digits = dir == 0 ? l.txdpl : l.rxdpl;
+        Text tt = real(tone);
+        if (pls.line != 0 && dpls.line != 0) {
+            if (pls.seq > dpls.seq)
+                MODEADD(pls, "%s %s, replaces %s %s of line %lld: one direction holds a tone or a code", kwname(plkw).s,
+                        tt.s, kwname(dplkw).s, digits, dpls.line);
+            else
+                MODEADD(dpls, "%s %s, replaces %s %s of line %lld: one direction holds a tone or a code",
+                        kwname(dplkw).s, digits, kwname(plkw).s, tt.s, pls.line);
+        }
+        if (plflag && pls.line != 0) {
+            float single = tosingle(tone);
+            switch (dir == 0 ? txplclass(single) : rxplclass(single)) {
+            case PLNONE:
+                MODEADD(pls, "%s %s, the image holds no tone", kwname(plkw).s, tt.s);
+                break;
+            case PLOUTOFRANGE:
+                MODEADD(pls, "%s %s, out of range (%s): the image holds 254.1 Hz", kwname(plkw).s, tt.s,
+                        dir == 0 ? "18.1 to 453.5 Hz on transmit" : "61.2 to 267.8 Hz on receive");
+                break;
+            case PLNONSTANDARD:
+                MODEADD(pls, "%s %s, not a standard tone: it is programmed as written", kwname(plkw).s, tt.s);
+                break;
+            case PLSTANDARD:
+                break;
+            }
+            const Stmt &no = l.no[kwslot(plkw)];
+            if (no.line != 0 && tone != 0.0)
+                MODEADD(no, "%s no, does not withdraw %s %s of line %lld: the image holds the tone", kwname(plkw).s,
+                        kwname(plkw).s, tt.s, pls.line);
+        }
+        if (dplflag && dpls.line != 0) {
+            char padded[16];
+            snprintf(padded, sizeof padded, "%03d", atoi(digits));
+            std::size_t len = strlen(digits);
+            const char *stop = strpbrk(padded, "89");
+            auto held = static_cast<unsigned>(code) & 0777u;
+            if (stop != nullptr && held == 0)
+                MODEADD(dpls, "%s %s, %c is not an octal digit: the image holds no code", kwname(dplkw).s, digits,
+                        *stop);
+            else if (stop != nullptr)
+                MODEADD(dpls, "%s %s, %c is not an octal digit: the image holds code %03o", kwname(dplkw).s, digits,
+                        *stop, held);
+            else if (len > 3 || strlen(padded) > 3)
+                MODEADD(dpls, "%s %s, more than three digits: the image holds code %03o", kwname(dplkw).s, digits,
+                        held);
+            else if (code == 0)
+                MODEADD(dpls, "%s %s, code 000: the image holds no code", kwname(dplkw).s, digits);
+            else if (!standarddpl(code))
+                MODEADD(dpls, "%s %s, not a standard code: it is programmed as written", kwname(dplkw).s, digits);
+            const Stmt &no = l.no[kwslot(dplkw)];
+            if (no.line != 0 && code != 0)
+                MODEADD(no, "%s no, does not withdraw %s %s of line %lld: the image holds the code", kwname(dplkw).s,
+                        kwname(dplkw).s, digits, dpls.line);
+        }
+    }
+}
+
+} // namespace
+
+band bandofmode(int mode, bool *usable)
+{
+    const Modestruct &o = gmodedef[mode - 1];
+    double hz = std::floor(o.txfreq * 1000000.0);
+    unsigned f = tohertz(o.txfreq);
+    *usable = std::isfinite(hz) && hz < two32 && f != 0 && bandof(f) != ABOVEBANDS;
+    return bandof(f);
+}
+
+namespace {
+
+// The mode the record's 5-bit field or scan word bit makes of a mode number.
+int heldmode(int v)
+{
+    return static_cast<int>(((static_cast<unsigned>(v) - 1u) & 0x1Fu) + 1u);
+}
+
+// A scan list entry or a priority mode: heldas names what the image does
+// with the mode the record holds, blankas what the radio does with a mode
+// the image leaves blank.
+void checkscanned(const Ctx &c, const Stmt &at, const char *what, int v, const char *heldas, const char *blankas)
+{
+    int t = heldmode(v);
+    if (v < 1 || v > 32) {
+        MODEADD(at, "%s %d, the record holds modes 1 to 32: the image %s %d", what, v, heldas, t);
+        return;
+    }
+    if (!inimage(t)) {
+        MODEADD(at, "%s %d, no mode %d in the image: the radio %s", what, v, t, blankas);
+        return;
+    }
+    bool usable;
+    band b = bandofmode(t, &usable);
+    if (usable && c.tx.usable && b != c.tx.b)
+        MODEADD(at, "%s %d, mode %d is in %s and this mode in %s: one radio holds one band", what, v, t,
+                bandname(b), bandname(c.tx.b));
+}
+
+void checkscan(const Ctx &c)
+{
+    const Modestruct &m = *c.m;
+    const Modelines &l = *c.l;
+    int size = std::min(m.scanlistsize, l.scancount);
+    for (int i = 0; i < size; i++)
+        checkscanned(c, Stmt{l.scanline[i], l.scanseq[i], 0}, "npscanlist entry", m.npscanlist[i], "scans mode",
+                     "scans a blank mode");
+    const Stmt &list = l.stmt[kwslot(NPSCANLIST)];
+    const Stmt &type = l.stmt[kwslot(SCANTYPE)];
+    if (m.scanlistsize > 0 && m.scantype == 2)
+        MODEADD(list, "npscanlist with scantype %s: the radio does not scan the list",
+                type.line != 0 ? "none" : "none, the default");
+    bool p1used = m.scantype == 0 || m.scantype == 1;
+    bool p2used = m.scantype == 0;
+    const Stmt &p1 = l.stmt[kwslot(P1SCANMODE)];
+    const Stmt &p2 = l.stmt[kwslot(P2SCANMODE)];
+    Text tt = value(SCANTYPE, m, l);
+    if (p1.line != 0 && p1used)
+        checkscanned(c, p1, "p1scanmode", m.p1scanmode, "holds the priority 1 mode",
+                     "watches a blank mode as priority 1");
+    else if (p1.line != 0)
+        MODEADD(p1, "p1scanmode %d, scantype %s has no priority channel: it has no effect", m.p1scanmode, tt.s);
+    else if (p1used && !inimage(heldmode(m.p1scanmode)))
+        MODEADD(type, "scantype %s, no p1scanmode: the priority 1 mode is %d, which is not in the image", tt.s,
+                heldmode(m.p1scanmode));
+    if (p2.line != 0 && p2used)
+        checkscanned(c, p2, "p2scanmode", m.p2scanmode, "holds the priority 2 mode",
+                     "watches a blank mode as priority 2");
+    else if (p2.line != 0)
+        MODEADD(p2, "p2scanmode %d, scantype %s has no second priority channel: it has no effect", m.p2scanmode,
+                tt.s);
+    else if (p2used && !inimage(heldmode(m.p2scanmode)))
+        MODEADD(type, "scantype %s, no p2scanmode: the priority 2 mode is %d, which is not in the image", tt.s,
+                heldmode(m.p2scanmode));
+}
+
+void checkrest(const Ctx &c)
+{
+    const Modestruct &m = *c.m;
+    const Modelines &l = *c.l;
+    const Stmt &label = l.stmt[kwslot(LABEL)];
+    if (l.labellen > 80)
+        // Windows' C library knows no %zu.
+        MODEADD(label, "label of %llu characters, the card holds its first 80",
+                static_cast<unsigned long long>(l.labellen));
+    if (l.labelnl)
+        MODEADD(label, "label with a line end in it (a quotation mark missing?), the card holds it as written");
+    const Stmt &ext = l.stmt[kwslot(RXEXTENDER)];
+    if (ext.line != 0 && c.rx.usable && c.rx.b != LOWBAND)
+        MODEADD(ext, "rxextender %s, the receive frequency is in %s: only the low band uses it",
+                value(RXEXTENDER, m, l).s, bandname(c.rx.b));
+    // A later statement of the same kind wins; the scan list grows instead.
+    for (int kw = firstkw; kw <= ERROR; kw++) {
+        const Stmt &s = l.stmt[kwslot(kw)];
+        if (s.prev == 0 || kw == NPSCANLIST)
+            continue;
+        if (kw == LABEL)
+            MODEADD(s, "label, the block's second: it replaces that of line %lld", s.prev);
+        else
+            MODEADD(s, "%s %s, the block's second %s: it replaces that of line %lld", kwname(kw).s,
+                    value(kw, m, l).s, kwname(kw).s, s.prev);
+    }
+}
+
+} // namespace
+
+void checkmode(Lintrun *run, int n, const Firstmode &first)
+{
+    Ctx c{run, n, &gmodedef[n - 1], &glintnotes.lines[n - 1], {}, {}};
+    const Modelines &l = *c.l;
+    Stmt block = blockat(l);
+    if (l.replaced != 0)
+        MODEADD(block, "a second block for mode %d, it replaces the block of line %lld whole", n, l.replaced);
+    if (n > gnmodes) {
+        MODEADD(block, "a block for mode %d, the image holds modes 1 to %d: it is not in the image", n,
+                std::max(gnmodes, 0));
+        return;
+    }
+    checkfrequencies(c);
+    checksplits(c, first);
+    checktones(c);
+    checkscan(c);
+    checkrest(c);
+}
+
+#undef MODEADD
+
+} // namespace lintcheck

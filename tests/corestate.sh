@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The core holds no mutable state: none of its object files has a byte of
+# writable data, nor a symbol in a writable data section. Read-only tables
+# may sit in .rodata or, where they hold addresses, in .data.rel.ro.
+#   corestate.sh OBJECT...
+set -euo pipefail
+[ $# -gt 0 ] || { echo "corestate.sh: no object file" >&2; exit 2; }
+fail=0
+for o in "$@"; do
+    [ -f "$o" ] || { echo "corestate.sh: no object file $o" >&2; fail=1; continue; }
+    # Sections: name and size, for every writable data section.
+    while read -r name size; do
+        if [ $((16#$size)) -ne 0 ]; then
+            echo "$o: section $name holds $((16#$size)) bytes" >&2
+            fail=1
+        fi
+    done < <(objdump -h "$o" | awk '$2 ~ /^\.(data|bss)/ && $2 !~ /^\.data\.rel\.ro/ {print $2, $3}')
+    # Symbols in such a section, other than the section's own.
+    if objdump -t "$o" | grep -E '[[:space:]]\.(data|bss)[^[:space:]]*[[:space:]]' | grep -v '\.data\.rel\.ro' \
+        | grep -vE '^[0-9a-f]+ l +d +\.'; then
+        echo "$o: the symbols above are writable data" >&2
+        fail=1
+    fi
+done
+[ $fail -eq 0 ] && echo "corestate: $# objects, no writable data"
+exit $fail
