@@ -31,10 +31,10 @@ syntax error, unexpected DOUBLE, expecting INTEGER on line 1
 warning: line 1: nmodes 32.0, a number with a decimal point where a whole number is needed: write 32
 === wholefraction
 --- stdin
-mode 3 { reffreq 6.25; };
+mode 12 { reffreq 6.25; };
 --- stderr
 syntax error, unexpected DOUBLE, expecting INTEGER on line 1
-warning: line 1: mode 3: reffreq 6.25, a number with a decimal point where a whole number is needed
+warning: line 1: mode 12: reffreq 6.25, a number with a decimal point where a whole number is needed
 === comma
 # A decimal comma.
 --- stdin
@@ -51,6 +51,17 @@ mode 2 { rxfreq 146,5; };
 --- stderr
 syntax error, unexpected INTEGER, expecting DOUBLE on line 1
 warning: line 1: mode 2: rxfreq 146,5, a decimal comma: write 146.5
+=== commaearlier
+# A comma after an earlier number is none of this one's.
+--- stdin
+mode 2 {
+	npscanlist 1,5;
+	rxfreq 146;
+};
+--- stderr
+invalid character , at line 2
+syntax error, unexpected INTEGER, expecting DOUBLE on line 3
+warning: line 3: mode 2: rxfreq 146, a whole number where a number with a decimal point is needed: write 146.0
 === commanodigit
 # A comma that no digit follows is no decimal comma.
 --- stdin
