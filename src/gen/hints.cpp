@@ -466,6 +466,11 @@ void hintsyntax(const char *msg)
     }
     said(c, found, sizeof found);
     wantedsaid(e, want, sizeof want);
+    // Where the parser admits more than it lists, the words of the place.
+    if (want[0] == 0 && p.tok == SCANTYPE)
+        snprintf(want, sizeof want, "none, nonpri, sglpri or dblpri");
+    else if (want[0] == 0 && gblockmode != 0 && (p.tok == ';' || p.tok == '{'))
+        snprintf(want, sizeof want, "a statement of the mode or the } of its block");
     if (want[0] != 0)
         hint(c.line, mode, "%s where %s is wanted", found, want);
     else

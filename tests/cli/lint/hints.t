@@ -331,9 +331,22 @@ mode 1 { npscansource yes; };
 syntax error, unexpected YES, expecting SELECTABLE or FIXED or ERROR on line 1
 warning: line 1: mode 1: the word yes where selectable or fixed is wanted
 === wordsnone
-# Where the parser names nothing it wants.
+# Where the parser names nothing it wants, as it admits too many tokens to
+# list: the words of the place.
 --- stdin
 mode 1 { txfreq 146.52; ; };
 --- stderr
 syntax error, unexpected ';' on line 1
-warning: line 1: mode 1: a ; cannot stand here
+warning: line 1: mode 1: a ; where a statement of the mode or the } of its block is wanted
+=== wordsnonescantype
+--- stdin
+mode 1 { scantype yes; };
+--- stderr
+syntax error, unexpected YES on line 1
+warning: line 1: mode 1: the word yes where none, nonpri, sglpri or dblpri is wanted
+=== wordsnonebrace
+--- stdin
+mode 1 { mode 2 { }; };
+--- stderr
+syntax error, unexpected MODE on line 1
+warning: line 1: mode 1: the word mode where a statement of the mode or the } of its block is wanted
