@@ -134,6 +134,21 @@ FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token maybe; expecting YES or NO at line 5
 warning: line 5: mode 1: maybe, an unknown word: no keyword is near it (vellorygen(5) lists them)
+=== unknownshort
+# A word of two slips in four letters is near no keyword.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	tbscan yeah;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token yeah; expecting YES or NO at line 5
+warning: line 5: mode 1: yeah, an unknown word: no keyword is near it (vellorygen(5) lists them)
 === unknownswapped
 # Three pairs of letters swapped are too many for a near keyword.
 status: 0
