@@ -26,7 +26,7 @@ for prog in vellorygen vellorydecode; do
     diff -u <(pageoptions "$prog") <(offered "$prog" "$prog" -) ||
         fail "$prog: completed options differ from the manual page"
 done
-for words in "vellorygen -o" "vellorygen -s -r" "vellorydecode -L -f"; do
+for words in "vellorygen -o" "vellorygen -s -r" "vellorygen -c" "vellorydecode -L -f"; do
     out=$(offered ${words%% *} $words -)
     [ -z "$out" ] || fail "$words: offered $out instead of file names"
 done

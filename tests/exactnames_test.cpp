@@ -73,7 +73,7 @@ const Namecase namecases[] = {
     {"txpower", HIGHBAND, "FF FF FF FF FF DF FF DF FB BF FF E1 23 63 4C 25", high,
      "txpower: the image holds low, the text gives high"},
     {"reffreq code 1", HIGHBAND, "FF FF FF FF FF DF FF DF FD BF FF E1 23 63 4C 25", high,
-     "reffreq: the image holds code 1, which no reffreq statement gives, the text gives 5000"},
+     "reffreq: the image holds code 1, which only greffreq gives, the text gives 5000"},
     {"reffreq 4166", HIGHBAND, "FF FF FF FF FF DF FF DF FE BF FF E1 23 63 4C 25",
      "FF FF FF FF FF DF FF DF FC BF FF E1 23 63 4C 25",
      "reffreq: the image holds 4166, the text gives 6250"},

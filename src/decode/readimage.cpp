@@ -333,6 +333,9 @@ int readimage(FILE *in, int infmt, const char *name)
         }
         if (ferror(in))
             return readfailed(name);
+        // A file cut short loses its last records without a sign but this.
+        if (lineno > 0 && !ihexended)
+            fputs("warning: the Intel HEX input has no end record; it may be cut short\n", stderr);
     } else {
         char inbuf[INBUFSIZE];
         long long lineno = 1;

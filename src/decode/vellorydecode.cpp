@@ -22,12 +22,13 @@
 namespace {
 
 constexpr char VERSION[] = VELLORY_VERSION;
-constexpr char optstring[] = "LHUW8bhisvef:";
+constexpr char optstring[] = "LHUW8bhisvecf:";
 
 struct Options {
     int infmt = IMAGEHEX;       // an imageform
     int rtypespec = 0;          // 1 once a radio type was given
     int exact = 0;              // 1: decode so that the generator makes the same image
+    int chirp = 0;              // 1: the input is a CHIRP channel list
     const char *filename = "";  // empty: standard input
     int fgiven = 0;             // 1 once -f named a file
     FILE *in = stdin;
@@ -76,6 +77,7 @@ void printhelp(const char *name)
            "  -s          the image as S-records\n"
            "  -i          the image as Intel HEX\n"
            "  -e          decode exactly: vellorygen makes the same image of the text\n"
+           "  -c          read a CHIRP channel list (CSV) instead of an image\n"
            "  -f FILE     read the image from FILE\n"
            "  -v          print the version on standard error\n"
            "  --help      print this help on standard output\n"
@@ -119,6 +121,9 @@ void readoptions(int argc, char **argv, Options *opt)
             break;
         case 'e':
             opt->exact = 1;
+            break;
+        case 'c':
+            opt->chirp = 1;
             break;
         case 'f':
             if (opt->in != stdin)
@@ -204,6 +209,12 @@ int main(int argc, char **argv)
     // ctime's text ends in its own newline, so an empty line follows.
     time_t now = time(nullptr);
     const char *when = ctime(&now);
+    if (opt.chirp) {
+        printf("# Decoded %s# From a CHIRP channel list: vellorygen turns this file into its channels,"
+               " except where a message said otherwise\n\n",
+               when != nullptr ? when : "\n");
+        endrun(decodechirp(opt.in, name, stdout));
+    }
     if (opt.exact)
         printf("# Decoded %s# Decoded exactly: vellorygen turns this file into the same image,"
                " except where a warning said otherwise\n\n",

@@ -92,6 +92,34 @@ imagelook looksof(const unsigned char *p, std::size_t n, bool wholeline);
 // "S-records, which -s reads" and the like.
 const char *lookname(imagelook look);
 
+// The CSV reader of -c. A row's fields are zero-terminated texts in its
+// buffer; line is the physical line the row begins on. toolong: the row
+// held more than its buffer or CSVMAXFIELDS fields, and is cut.
+constexpr int CSVMAXFIELDS = 64;
+struct Csvrow {
+    int nfields;
+    const char *field[CSVMAXFIELDS];
+    char text[4096];
+    size_t used;
+    long long line;
+    bool toolong;
+};
+struct Csvreader {
+    long long line;     // physical lines read so far
+    bool started;       // past the byte order mark
+    int back[2];        // characters read ahead and given back, the last first
+    int nback;
+};
+// Reads the next row, passing over empty lines and comment lines; 0 at the
+// end of the input.
+int readcsvrow(FILE *in, Csvreader *r, Csvrow *row);
+// vellorydecode -c: reads a CHIRP channel list from in and prints the
+// description file of its channels for the radio type, each checked
+// through the encoder; names on standard error every field the image holds
+// otherwise than the list says. Returns the exit status: EXITBAD after a
+// malformed row.
+int decodechirp(FILE *in, const char *name, FILE *out);
+
 // Exit statuses of the decoder. A file that cannot be opened, or standard
 // output that cannot be written, ends the run with the system error number.
 enum exitstatus {

@@ -10,6 +10,8 @@ FILE *goutfile;
 const char *goutname = "standard output";
 FILE *greffile;
 const char *grefname;
+FILE *gcsvfile;
+const char *gcsvname;
 
 namespace {
 
@@ -50,6 +52,12 @@ int closeoutputs(int status)
         if (err == 0)
             err = referr;
         greffile = nullptr;
+    }
+    if (gcsvfile != nullptr) {
+        int csverr = closestream(gcsvfile, gcsvname, false, lasterr);
+        if (err == 0)
+            err = csverr;
+        gcsvfile = nullptr;
     }
     return err != 0 ? err : status;
 }

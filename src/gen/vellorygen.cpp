@@ -26,7 +26,7 @@
 namespace {
 
 constexpr const char *version = VELLORY_VERSION;
-constexpr const char *optstring = "o:r:p:bdhisvwxy";
+constexpr const char *optstring = "o:r:c:p:bdhisvwxy";
 
 // How an output naming the description file is refused: the file operand
 // takes standard input's place (openinput).
@@ -49,6 +49,7 @@ void printhelp(const char *name)
            "  -p CHIP     pad the image to a chip's size: 2716 ... 27512, or in bytes\n"
            "  -o FILE     write the image into FILE\n"
            "  -r FILE     write the reference card, for tbl and groff, into FILE\n"
+           "  -c FILE     write the image's modes as a CHIRP channel list (CSV) into FILE\n"
            "  -d          print the mode dump before the image\n"
            "  -w          name likely mistakes and the fix of a slip, on standard error\n"
            "  -y          trace the parser on standard error\n"
@@ -76,11 +77,26 @@ bool sameregular(const Fileid &a, const Fileid &b)
     return a.regular && samefile(a, b);
 }
 
+// Whether two outputs would be one file: a is an output's name, or null for
+// standard output; b is a name.
+bool oneoutput(const char *a, const char *b)
+{
+    Fileid fa, fb;
+    bool bexists = fileidof(b, &fb);
+    if (a == nullptr)
+        return bexists && fileidoffd(STDOUT_FILENO, &fa) && sameregular(fa, fb);
+    bool aexists = fileidof(a, &fa);
+    if (aexists || bexists)
+        return aexists && bexists && sameregular(fa, fb);
+    return samenewfile(a, b);
+}
+
 // Before any file is opened for writing, the options are read once to see
 // where they would write: opening the description file on standard input
 // for writing would empty it, opening the pipe it comes through would leave
-// the run waiting for ever for the end of its own input, and the image and
-// the reference card written into one file would overwrite each other. Such
+// the run waiting for ever for the end of its own input, and two outputs
+// (the image, the reference card, the channel list) written into one file
+// would overwrite each other. Such
 // a run is refused with the file untouched. Options after -v, -h or a bad
 // option are never reached.
 void checkoutputs(int argc, char **argv)
@@ -89,6 +105,7 @@ void checkoutputs(int argc, char **argv)
     bool instdin = fileidoffd(STDIN_FILENO, &in);
     const char *outname = nullptr;
     const char *refname = nullptr;
+    const char *csvname = nullptr;
     bool ended = false;
     opterr = 0;
     int c;
@@ -96,11 +113,12 @@ void checkoutputs(int argc, char **argv)
         switch (c) {
         case 'o':
         case 'r':
+        case 'c':
             if (instdin && fileidof(optarg, &id) && sameregular(id, in))
                 refuse(optarg, isinput);
             if (instdin && in.fifo && fileidof(optarg, &id) && id.fifo && samefile(id, in))
                 refuse(optarg, "is the pipe on standard input; not opened for writing");
-            (c == 'o' ? outname : refname) = optarg;
+            (c == 'o' ? outname : c == 'r' ? refname : csvname) = optarg;
             break;
         case 'b':
         case 'x':
@@ -116,19 +134,12 @@ void checkoutputs(int argc, char **argv)
             break;
         }
     }
-    if (!ended && refname != nullptr) {
-        Fileid ref;
-        bool refexists = fileidof(refname, &ref);
-        bool same;
-        if (outname == nullptr)
-            same = refexists && fileidoffd(STDOUT_FILENO, &id) && sameregular(id, ref);
-        else if (fileidof(outname, &id))
-            same = refexists && sameregular(id, ref);
-        else
-            same = !refexists && samenewfile(outname, refname);
-        if (same)
-            refuse(refname, "the image and the reference card would be written into one file");
-    }
+    if (!ended && refname != nullptr && oneoutput(outname, refname))
+        refuse(refname, "the image and the reference card would be written into one file");
+    if (!ended && csvname != nullptr && oneoutput(outname, csvname))
+        refuse(csvname, "the image and the channel list would be written into one file");
+    if (!ended && csvname != nullptr && refname != nullptr && oneoutput(refname, csvname))
+        refuse(csvname, "the reference card and the channel list would be written into one file");
     // Zero makes the option parser start again from the first argument.
     opterr = 1;
     optind = 0;
@@ -286,6 +297,14 @@ int main(int argc, char **argv)
             grefname = optarg;
             refcard = 1;
             break;
+        case 'c':
+            if (gcsvfile != nullptr)
+                fclose(gcsvfile);
+            gcsvfile = fopen(optarg, "w");
+            if (gcsvfile == nullptr)
+                openfailed(optarg);
+            gcsvname = optarg;
+            break;
         case 'v':
             fprintf(stderr, "vellorygen v%s\n", version);
             endrun(EXITOK);
@@ -323,5 +342,7 @@ int main(int argc, char **argv)
     writeplug(outfmt, goutfile, static_cast<int>(chipsize / 16));
     if (refcard)
         writerefcard(greffile);
+    if (gcsvfile != nullptr)
+        writechirpcsv(gcsvfile, gcsvname);
     endrun(EXITOK);
 }

@@ -58,6 +58,8 @@ extern FILE *goutfile;
 extern const char *goutname;
 extern FILE *greffile;
 extern const char *grefname;
+extern FILE *gcsvfile;
+extern const char *gcsvname;
 
 // The end of a run: flushes and closes the output streams; a write or close
 // that failed is reported as "<name>: <system's text>" and the status
@@ -99,6 +101,10 @@ void writeihex(const unsigned char bitbuf[16], FILE *outfile, int offset);
 
 // The reports.
 void writerefcard(FILE *reffile);
+// The channel list (-c): the image's defined modes as a CHIRP CSV on csv;
+// what CHIRP has no column for goes into Comment and is named on standard
+// error under csvname.
+void writechirpcsv(FILE *csv, const char *csvname);
 void dumpmodes();
 
 // The lint (option -w). The grammar notes where each value was written in a

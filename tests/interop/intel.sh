@@ -40,7 +40,7 @@ for vg in "$tmp"/*.vg; do
         quiet "$tmp/$name.own.vg" "$dec" -i -f "$tmp/$name.ihx"
         diff -u <(sed '1d;3d' "$tmp/$name.bin.vg") <(sed '1d;3d' "$tmp/$name.own.vg") ||
             fail "vellorydecode -i of the Intel HEX of $name decodes unlike the binary image"
-        for options in "" -line-length=20 -line-length=77 -address-length=4 -obs=1 -obs=7 -obs=255 \
+        for options in "" -line-length=20 -line-length=77 -address-length=4 -obs=1 -obs=7 -output_block_size=255 \
             -line-termination=crlf "-address-length=4 -obs=3 -line-termination=crlf"; do
             # shellcheck disable=SC2086  # the options are words
             quiet "$tmp/$name.peer.ihx" srec_cat "$tmp/$name.bin" -binary -o - -intel $options

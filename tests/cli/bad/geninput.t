@@ -28,3 +28,8 @@ usage: vellorygen [-dhsvxy] [-o outfile] [-r refcard-file]
 run: vellorygen -r ./.stdin
 --- stderr
 ./.stdin: is the description file on standard input; not opened for writing
+=== aschannels
+# -c naming the description file on standard input.
+run: vellorygen -c .stdin
+--- stderr
+.stdin: is the description file on standard input; not opened for writing

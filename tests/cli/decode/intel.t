@@ -53,3 +53,19 @@ run: vellorydecode -i
 --- stdout any
 --- stderr
 warning: the image holds more than 128 records; records beyond 128 were not decoded
+=== noend
+# Without the end record the file may be cut short: decoded, and said.
+run: vellorydecode -i
+--- stdin
+:10000000FFFFFFFFFFDFFFDFFFBFFFE123634C25A3
+--- stdout
+{head}
+mode 1
+{notone}
+--- stderr
+warning: the Intel HEX input has no end record; it may be cut short
+=== empty
+# An empty input holds no record, and no end record is missed.
+run: vellorydecode -i
+--- stdout
+{head}

@@ -13,6 +13,7 @@ or it is -) and writes the code plug image on standard output.
   -p CHIP     pad the image to a chip's size: 2716 ... 27512, or in bytes
   -o FILE     write the image into FILE
   -r FILE     write the reference card, for tbl and groff, into FILE
+  -c FILE     write the image's modes as a CHIRP channel list (CSV) into FILE
   -d          print the mode dump before the image
   -w          name likely mistakes and the fix of a slip, on standard error
   -y          trace the parser on standard error

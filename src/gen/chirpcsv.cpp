@@ -1,0 +1,346 @@
+// The channel list of -c: the modes of the image as a CHIRP CSV, one row
+// per defined mode, every column as the record holds it. Whatever CHIRP has
+// no column for goes into the row's Comment, as the statements that give
+// it, and is named on standard error.
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "encoder.h"
+#include "numbers.h"
+#include "record.h"
+#include "vellorygen.h"
+
+namespace {
+
+// The tones CHIRP takes in rToneFreq and cToneFreq: a row with any other
+// tone is dropped when CHIRP reads the list.
+constexpr double chirptones[] = {
+    67.0,  69.3,  71.9,  74.4,  77.0,  79.7,  82.5,  85.4,  88.5,  91.5,  94.8,  97.4,  100.0, 103.5, 107.2,
+    110.9, 114.8, 118.8, 123.0, 127.3, 131.8, 136.5, 141.3, 146.2, 151.4, 156.7, 159.8, 162.2, 165.5, 167.9,
+    171.3, 173.8, 177.3, 179.9, 183.5, 186.2, 189.9, 192.8, 196.6, 199.5, 203.5, 206.5, 210.7, 218.1, 225.7,
+    229.1, 233.6, 241.8, 250.3, 254.1, 56.0,  57.0,  58.0,  59.0,  60.0,  61.0,  62.0,  62.5,  63.0,  64.0,
+};
+
+// CHIRP's own values for the tone columns a row does not use.
+constexpr const char *unusedtone = "88.5";
+constexpr const char *unusedcode = "023";
+constexpr const char *unusedcross = "Tone->Tone";
+
+constexpr const char *header = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
+                               "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,"
+                               "RPT1CALL,RPT2CALL,DVCODE\n";
+
+enum sqkind { SQNONE, SQTONE, SQCODE };
+
+// One direction's coded squelch as the record holds it.
+struct Squelch {
+    sqkind kind;
+    double tone;        // a tone of chirptones, or the mode's own tone when none matches
+    bool inlist;        // the tone is one of chirptones
+    unsigned code;      // the DPL code, its octal digits
+    bool inverted;
+};
+
+// The reference frequency the encoder divided by: the record's code names
+// it, except code 1, which stands for any other; that one is chosen as the
+// encoder chooses it.
+long long refof(const Settings &s, const Modestruct &m, const unsigned char rec[16])
+{
+    unsigned code = rec[8] & 3u;
+    if (code != 1)
+        return refofcode[code];
+    unsigned tx = tohertz(m.txfreq);
+    int wanted = wantedrefreq(s, m, bandof(tx));
+    if (wanted <= 0)
+        wanted = static_cast<int>(bandrefreq(bandof(tx)));
+    refit fit;
+    return pickrefreq(static_cast<unsigned>(wanted), tx, &fit);
+}
+
+// The frequency one direction's counters stand for, in hertz, by the
+// frequency the mode was written with: the synthesizer halves above
+// 550 MHz, in the 800 band and above it alike.
+long long heldhz(const Settings &s, const Modestruct &m, const unsigned char rec[16], bool tx)
+{
+    unsigned written = tohertz(tx ? m.txfreq : m.rxfreq);
+    band b = bandof(written);
+    if (written > HALVINGABOVE)
+        b = BAND800;
+    else if (b == BAND800 || b == ABOVEBANDS)
+        b = UHF25;
+    return counterhz(rec, b, tx, refof(s, m, rec));
+}
+
+// The encoder's tone bits of a direction: the first byte of the pair and
+// the low six bits of the second.
+unsigned tonebits(bool tx, double tone)
+{
+    unsigned short answer = tx ? txplookup(tosingle(tone), nullptr) : rxplookup(tosingle(tone), nullptr);
+    return (answer & 0xFF00u) | (answer & 0x3Fu);
+}
+
+Squelch squelchof(const Modestruct &m, const unsigned char rec[16], bool tx)
+{
+    const unsigned char *pair = rec + (tx ? 4 : 6);
+    Recordfields f = readrecord(rec, HIGHBAND);
+    const Squelchfields &q = tx ? f.tx : f.rx;
+    Squelch s{};
+    if (q.kind == SQUELCHNONE)
+        return s;
+    if (q.kind == SQUELCHDPL) {
+        s.kind = SQCODE;
+        s.code = q.dpl;
+        s.inverted = q.inverted;
+        return s;
+    }
+    s.kind = SQTONE;
+    s.tone = tx ? m.txpl : m.rxpl;
+    unsigned held = (static_cast<unsigned>(pair[0]) << 8) | (pair[1] & 0x3Fu);
+    // The mode's own tone first: of two tones with one count it is the one
+    // the user wrote.
+    if (tonebits(tx, s.tone) == held)
+        for (double t : chirptones)
+            if (t == s.tone)
+                s.inlist = true;
+    for (const double *t = chirptones; !s.inlist && t != std::end(chirptones); t++) {
+        if (tonebits(tx, *t) == held) {
+            s.tone = *t;
+            s.inlist = true;
+        }
+    }
+    return s;
+}
+
+// A tone as the description file writes it: the decimals it needs, one at
+// least.
+void tonetext(double tone, char *buf, size_t size)
+{
+    snprintf(buf, size, "%.6f", tone);
+    char *end = buf + strlen(buf);
+    while (end[-1] == '0' && end[-2] != '.')
+        *--end = 0;
+}
+
+// The row's Comment, and the values in it named on standard error.
+struct Comment {
+    char text[1024];
+    size_t len;
+};
+
+void addcomment(Comment *c, const char *csvname, int mode, const char *why, const char *fmt, ...)
+    __attribute__((format(printf, 5, 6)));
+
+void addcomment(Comment *c, const char *csvname, int mode, const char *why, const char *fmt, ...)
+{
+    char stmt[512];
+    va_list ap;
+    va_start(ap, fmt);
+    vsnprintf(stmt, sizeof stmt, fmt, ap);
+    va_end(ap);
+    if (c->len < sizeof c->text)
+        c->len += static_cast<size_t>(
+            snprintf(c->text + c->len, sizeof c->text - c->len, "%s%s", c->len != 0 ? " " : "", stmt));
+    if (c->len > sizeof c->text)
+        c->len = sizeof c->text;
+    // The statement without its semicolon.
+    stmt[strlen(stmt) - 1] = 0;
+    fprintf(stderr, "%s: mode %d: %s: %s; it is in Comment\n", csvname, mode, stmt, why);
+}
+
+// A field as CSV needs it: quoted when it holds a separator, a quotation
+// mark, a line end or blanks at its ends, with its quotation marks doubled.
+void csvfield(FILE *f, const char *s)
+{
+    size_t n = strlen(s);
+    bool quote = n != 0 && (s[0] == ' ' || s[n - 1] == ' ' || strpbrk(s, ",\"\r\n") != nullptr);
+    if (!quote) {
+        fputs(s, f);
+        return;
+    }
+    fputc('"', f);
+    for (const char *p = s; *p != 0; p++) {
+        if (*p == '"')
+            fputc('"', f);
+        fputc(*p, f);
+    }
+    fputc('"', f);
+}
+
+void mhz(FILE *f, long long hz)
+{
+    if (hz < 0) {
+        fputc('-', f);
+        hz = -hz;
+    }
+    fprintf(f, "%lld.%06lld", hz / 1000000, hz % 1000000);
+}
+
+// The scan list of a record, as a 32-bit word of modes 1 (bit 31) to 32.
+unsigned scanword(const unsigned char rec[16])
+{
+    return ~(static_cast<unsigned>(rec[0]) << 24 | static_cast<unsigned>(rec[1]) << 16 |
+             static_cast<unsigned>(rec[2]) << 8 | rec[3]);
+}
+
+const char *const scantypes[4] = {"dblpri", "sglpri", "none", "nonpri"};
+const char *const squelchtypes[4] = {"andor", "andstd", "invalid", "stdstd"};
+
+} // namespace
+
+void writechirpcsv(FILE *csv, const char *csvname)
+{
+    int nmodes = imagerecords();
+    const Settings settings = gensettings();
+    static Modebytes records[MAXMODES];
+    for (int k = 0; k < nmodes; k++)
+        if (gmodedef[k].defined)
+            records[k] = encodemode(settings, gmodedef[k]);
+
+    // CHIRP's Skip says which channels the one scan of the radio takes in:
+    // it holds the scan of an image whose every mode scans the same list,
+    // or of one in which no mode scans.
+    bool commonscan = true;
+    bool first = true;
+    unsigned commontype = 2;
+    unsigned common = 0;
+    for (int k = 0; k < nmodes; k++) {
+        if (!gmodedef[k].defined)
+            continue;
+        const unsigned char *rec = records[k].data();
+        unsigned type = rec[9] >> 6;
+        unsigned word = scanword(rec);
+        if (!(type == 2 && word == 0) && !(type == 3 && word != 0))
+            commonscan = false;
+        if (!first && (type != commontype || word != common))
+            commonscan = false;
+        commontype = type;
+        common = word;
+        first = false;
+    }
+
+    fputs(header, csv);
+    for (int k = 0; k < nmodes; k++) {
+        const Modestruct &m = gmodedef[k];
+        if (!m.defined)
+            continue;
+        const unsigned char *rec = records[k].data();
+        int mode = k + 1;
+        Comment comment{};
+        const char *nocolumn = "CHIRP has no column for it";
+
+        long long rx = heldhz(settings, m, rec, false);
+        long long tx = heldhz(settings, m, rec, true);
+        Squelch txs = squelchof(m, rec, true);
+        Squelch rxs = squelchof(m, rec, false);
+        char tt[32];
+        for (Squelch *s : {&txs, &rxs}) {
+            if (s->kind == SQTONE && !s->inlist) {
+                tonetext(s->tone, tt, sizeof tt);
+                addcomment(&comment, csvname, mode, "no tone of CHIRP's list, which drops a row that has one",
+                           "%s %s;", s == &txs ? "txpl" : "rxpl", tt);
+                s->kind = SQNONE;
+            }
+        }
+
+        // Which of CHIRP's tone modes says exactly what the record does.
+        const char *tmode = "";
+        const char *cross = unusedcross;
+        char rtone[16], ctone[16], dtcs[8], rxdtcs[8];
+        snprintf(rtone, sizeof rtone, "%s", unusedtone);
+        snprintf(ctone, sizeof ctone, "%s", unusedtone);
+        snprintf(dtcs, sizeof dtcs, "%s", unusedcode);
+        snprintf(rxdtcs, sizeof rxdtcs, "%s", unusedcode);
+        if (txs.kind == SQTONE && rxs.kind == SQNONE) {
+            tmode = "Tone";
+            snprintf(rtone, sizeof rtone, "%.1f", txs.tone);
+        } else if (txs.kind == SQTONE && rxs.kind == SQTONE && txs.tone == rxs.tone) {
+            tmode = "TSQL";
+            snprintf(ctone, sizeof ctone, "%.1f", txs.tone);
+        } else if (txs.kind == SQCODE && rxs.kind == SQCODE && txs.code == rxs.code) {
+            tmode = "DTCS";
+            snprintf(dtcs, sizeof dtcs, "%03o", txs.code);
+            snprintf(rxdtcs, sizeof rxdtcs, "%03o", rxs.code);
+        } else if (txs.kind != SQNONE || rxs.kind != SQNONE) {
+            tmode = "Cross";
+            constexpr const char *names[3][3] = {
+                {"", "->Tone", "->DTCS"},
+                {"Tone->", "Tone->Tone", "Tone->DTCS"},
+                {"DTCS->", "DTCS->Tone", "DTCS->DTCS"},
+            };
+            cross = names[txs.kind][rxs.kind];
+            if (txs.kind == SQTONE)
+                snprintf(rtone, sizeof rtone, "%.1f", txs.tone);
+            if (txs.kind == SQCODE)
+                snprintf(dtcs, sizeof dtcs, "%03o", txs.code);
+            if (rxs.kind == SQTONE)
+                snprintf(ctone, sizeof ctone, "%.1f", rxs.tone);
+            if (rxs.kind == SQCODE)
+                snprintf(rxdtcs, sizeof rxdtcs, "%03o", rxs.code);
+        }
+        char polarity[3] = {txs.kind == SQCODE && txs.inverted ? 'R' : 'N',
+                            rxs.kind == SQCODE && rxs.inverted ? 'R' : 'N', 0};
+
+        // Scan, timer, squelch and the MPL flags: CHIRP has no column.
+        unsigned type = rec[9] >> 6;
+        unsigned word = scanword(rec);
+        if (!commonscan) {
+            if (type != 2)
+                addcomment(&comment, csvname, mode, nocolumn, "scantype %s;", scantypes[type]);
+            if (word != 0) {
+                char list[160] = "npscanlist";
+                for (int i = 1; i <= 32; i++)
+                    if (word & (1u << (32 - i)))
+                        snprintf(list + strlen(list), sizeof list - strlen(list), " %d", i);
+                addcomment(&comment, csvname, mode, nocolumn, "%s;", list);
+            }
+            if (type <= 1)
+                addcomment(&comment, csvname, mode, nocolumn, "p1scanmode %u;", (rec[10] & 0x1Fu) + 1);
+            if (type == 0)
+                addcomment(&comment, csvname, mode, nocolumn, "p2scanmode %u;", (rec[9] & 0x1Fu) + 1);
+        }
+        if ((rec[9] & 0x20u) == 0)
+            addcomment(&comment, csvname, mode, nocolumn, "tbscan yes;");
+        if ((rec[10] & 0x80u) == 0)
+            addcomment(&comment, csvname, mode, nocolumn, "npscansource selectable;");
+        if (((rec[10] >> 5) & 3u) != 3)
+            addcomment(&comment, csvname, mode, nocolumn, "squelchtype %s;", squelchtypes[(rec[10] >> 5) & 3u]);
+        if ((rec[8] >> 3) != 31)
+            addcomment(&comment, csvname, mode, nocolumn, "timeout %u;", 465 - 15 * (rec[8] >> 3));
+        if ((rec[5] & 0x80u) == 0)
+            addcomment(&comment, csvname, mode, nocolumn, "txmpl yes;");
+        if ((rec[7] & 0x80u) == 0)
+            addcomment(&comment, csvname, mode, nocolumn, "rxmpl yes;");
+        if (bandof(tohertz(m.rxfreq)) == LOWBAND && (rec[11] & 1u) != 0)
+            addcomment(&comment, csvname, mode, nocolumn, "rxextender no;");
+
+        fprintf(csv, "%d,", mode);
+        csvfield(csv, m.label);
+        fputc(',', csv);
+        mhz(csv, rx);
+        // Duplex and Offset give the transmit frequency; a transmit
+        // frequency in another band than the receive one is a split.
+        if (tx == rx) {
+            fputs(",,0.000000,", csv);
+        } else if (tx <= 0 || bandof(tohertz(m.txfreq)) != bandof(tohertz(m.rxfreq))) {
+            fputs(",split,", csv);
+            mhz(csv, tx);
+            fputc(',', csv);
+        } else {
+            fputs(tx > rx ? ",+," : ",-,", csv);
+            mhz(csv, tx > rx ? tx - rx : rx - tx);
+            fputc(',', csv);
+        }
+        // The step of the reference frequency, 4166 Hz as CHIRP rounds it.
+        char step[16];
+        snprintf(step, sizeof step, "%.2f", static_cast<double>(refof(settings, m, rec)) / 1000.0);
+        const char *skip = commonscan && common != 0 && (mode > 32 || (common & (1u << (32 - mode))) == 0) ? "S" : "";
+        fprintf(csv, "%s,%s,%s,%s,%s,%s,%s,FM,%s,%s,%s,", tmode, rtone, ctone, dtcs, polarity, rxdtcs, cross, step,
+                skip, (rec[8] & 4u) != 0 ? "High" : "Low");
+        comment.text[comment.len < sizeof comment.text ? comment.len : sizeof comment.text - 1] = 0;
+        csvfield(csv, comment.text);
+        fputs(",,,,\n", csv);
+    }
+}

@@ -1,0 +1,93 @@
+// The CSV reader of -c: the rows and fields it reads from a text, and the
+// physical line each row begins on.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vellorydecode.h"
+
+namespace {
+
+// The rows of data: "line: field|field|..." each, "!" after the line for
+// a row cut short.
+std::vector<std::string> rowsof(const std::string &data)
+{
+    std::vector<std::string> rows;
+    FILE *f = tmpfile();
+    if (f == nullptr) {
+        ADD_FAILURE() << "no temporary file";
+        return rows;
+    }
+    fwrite(data.data(), 1, data.size(), f);
+    rewind(f);
+    Csvreader r{};
+    static Csvrow row;
+    while (readcsvrow(f, &r, &row)) {
+        std::string s = std::to_string(row.line) + (row.toolong ? "!" : "") + ":";
+        for (int i = 0; i < row.nfields; i++)
+            s += (i ? "|" : " ") + std::string(row.field[i]);
+        rows.push_back(s);
+        if (rows.size() > 100)
+            break;
+    }
+    fclose(f);
+    return rows;
+}
+
+struct Csvcase {
+    const char *name;
+    std::string data;
+    std::vector<std::string> rows;
+};
+
+const Csvcase csvcases[] = {
+    {"plain", "a,b,c\n1,2,3\n", {"1: a|b|c", "2: 1|2|3"}},
+    {"noeol", "a,b\n1,2", {"1: a|b", "2: 1|2"}},
+    {"crlf", "a,b\r\n1,2\r\n", {"1: a|b", "2: 1|2"}},
+    {"crinfield", "a\rb,c\n", {"1: a\rb|c"}},
+    {"bom", "\xEF\xBB\xBFLocation,Name\n", {"1: Location|Name"}},
+    {"bomonly", "\xEF\xBB\xBF", {}},
+    {"notabom", "\xEF\xBBx,y\n", {"1: \xEF\xBBx|y"}},
+    {"bomlater", "a\n\xEF\xBB\xBF" "b\n", {"1: a", "2: \xEF\xBB\xBF" "b"}},
+    {"quoted", "\"a,b\",\"c\"\"d\",e\n", {"1: a,b|c\"d|e"}},
+    {"quotedlineend", "\"a\nb\",c\n2,3\n", {"1: a\nb|c", "3: 2|3"}},
+    {"quotedcrlf", "\"a\r\nb\",c\r\n2,3\r\n", {"1: a\nb|c", "3: 2|3"}},
+    {"quotedcr", "\"a\r\",\"\r\"\r\n", {"1: a\r|\r"}},
+    {"emptyfields", ",,\n", {"1: ||"}},
+    {"comments", "# x,y\n\n\r\na\n#\nb\n", {"4: a", "6: b"}},
+    {"hashinfield", "a,#b\n", {"1: a|#b"}},
+    {"unclosed", "\"a,b\n", {"1: a,b\n"}},
+    {"toomanyfields", std::string(70, ',') + "\nx\n", {}},
+};
+
+class csvrows : public testing::TestWithParam<Csvcase> {};
+
+TEST_P(csvrows, readasaspreadsheetwritesthem)
+{
+    const Csvcase &c = GetParam();
+    std::vector<std::string> got = rowsof(c.data);
+    if (std::string(c.name) == "toomanyfields") {
+        ASSERT_EQ(got.size(), 2u);
+        EXPECT_EQ(got[0].substr(0, 3), "1!:");
+        EXPECT_EQ(got[1], "2: x");
+        return;
+    }
+    EXPECT_EQ(got, c.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(readcsvrow, csvrows, testing::ValuesIn(csvcases),
+                         [](const testing::TestParamInfo<Csvcase> &i) { return i.param.name; });
+
+TEST(readcsvrow, alongrowiscutandthenextreadwhole)
+{
+    std::string data = std::string(5000, 'x') + ",y\n1,2\n";
+    std::vector<std::string> got = rowsof(data);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].substr(0, 3), "1!:");
+    EXPECT_EQ(got[1], "2: 1|2");
+}
+
+} // namespace
