@@ -31,7 +31,8 @@ TEST(imageform, looks)
         {"a number of three digits", "FFF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25\n", LOOKSNONE},
         {"an S0 record", "S00D000076656C6C6F727967656EAB\n", LOOKSSREC},
         {"an S1 record", "S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F\r\n", LOOKSSREC},
-        {"an S-record cut short", "S1\n", LOOKSNONE},
+        {"an S-record of its count alone", "S503\n", LOOKSSREC},
+        {"an S-record cut short", "S50\n", LOOKSNONE},
         {"no S-record: a blank in it", "S113 0000\n", LOOKSNONE},
         {"lower case s", "s1130000FF\n", LOOKSNONE},
         {"an Intel HEX data record", ":10000000FFFFFFFFFFDFFFDFFFBFFFE123634C2578\r\n", LOOKSINTEL},
@@ -44,6 +45,15 @@ TEST(imageform, looks)
     };
     for (const Lookcase &c : cases)
         EXPECT_EQ(lookof(c.bytes, false), c.look) << c.what;
+}
+
+TEST(imageform, prefix)
+{
+    // The look of the first n bytes reads none after them.
+    const std::string s = "S1130000FFA";
+    EXPECT_EQ(looksof(reinterpret_cast<const unsigned char *>(s.data()), 10, false), LOOKSSREC);
+    const std::string h = "FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25 FF";
+    EXPECT_EQ(looksof(reinterpret_cast<const unsigned char *>(h.data()), 47, false), LOOKSHEX);
 }
 
 TEST(imageform, zeroline)

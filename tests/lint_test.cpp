@@ -212,6 +212,37 @@ TEST(Lint, Findings)
     }
 }
 
+// Values longer than the number the grammar holds shows them: named as the
+// file writes them, up to 400 characters.
+TEST(Lint, ValuesAsWritten)
+{
+    std::string digits300(300, '1');
+    std::string digits500(500, '1');
+    const struct {
+        const char *name;
+        std::string input;
+        std::string warnings;
+    } written[] = {
+        {"a DPL code past an int", "mode 1 { txfreq 146.52; rxfreq 146.52; txdpl 99999999999999999999; };\n",
+         "warning: line 1: mode 1: txdpl 99999999999999999999 (read as 2147483647), 8 is not an octal digit: the "
+         "image holds code 474\n"},
+        {"a split of 300 digits", "txvcosplit " + digits300 + ".0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
+         "warning: line 1: txvcosplit " + digits300 + ".0, outside the high band of mode 1 (line 2): the image holds "
+         "another transmit VCO range than the band's own split gives\n"},
+        {"a split of 500 digits", "txvcosplit " + digits500 + ".0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
+         "warning: line 1: txvcosplit " + digits500.substr(0, 400) + "... (502 characters), outside the high band "
+         "of mode 1 (line 2): the image holds another transmit VCO range than the band's own split gives\n"},
+        {"a priority mode past an int",
+         "mode 1 { txfreq 146.52; rxfreq 146.52; scantype none; p1scanmode 99999999999; };\n",
+         "warning: line 1: mode 1: p1scanmode 99999999999, scantype none has no priority channel: it has no "
+         "effect\n"},
+    };
+    for (const auto &c : written) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(findings(c.input), c.warnings);
+    }
+}
+
 // Files in one band with standard tones and codes: nothing to say.
 const char *const cleanfiles[] = {
     // a repeater pair

@@ -31,7 +31,7 @@ int guardstdfds()
 longoption findlongoption(int argc, char *const *argv, const char *optstring)
 {
     // Reading stops at the first operand where the option parser's does.
-    bool inorder = optstring[0] == '+' || std::getenv("POSIXLY_CORRECT") != nullptr;
+    bool inorder = std::getenv("POSIXLY_CORRECT") != nullptr;
     for (int i = 1; i < argc; i++) {
         const char *word = argv[i];
         if (std::strcmp(word, "--") == 0)

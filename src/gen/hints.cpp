@@ -321,6 +321,10 @@ void notetoken(int tok, const char *text, int len, const char *comma)
         std::memcpy(t.text, text, n);
         t.text[n] = 0;
     }
+    // A hint is one line: a string's line ends and tabs show as blanks.
+    for (char *p = t.text; *p != 0; p++)
+        if (std::iscntrl(static_cast<unsigned char>(*p)))
+            *p = ' ';
     snprintf(t.comma, sizeof t.comma, "%s", comma);
     if (tok == LABEL) {
         glabelline = t.line;
@@ -336,11 +340,14 @@ void noteemptystring()
 
 void hintword(const char *word, const char *expecting)
 {
-    Token *t = cur().tok == ERROR ? &cur() : prev().tok == ERROR ? &prev() : nullptr;
+    // The word is the token before the parser's lookahead, or the lookahead
+    // itself when the rule needed none.
+    Token *t = nullptr;
+    for (Token *k : {&prev(), &cur()})
+        if (t == nullptr && k->tok == ERROR && (word == nullptr || std::strncmp(k->text, word, 37) == 0))
+            t = k;
     if (word == nullptr && t == nullptr)
         return;
-    if (t != nullptr && word != nullptr && std::strncmp(t->text, word, 37) != 0 && &prev() == t)
-        t = nullptr;
     if (t != nullptr)
         t->hinted = true;
     const char *w = word != nullptr ? word : t->text;
@@ -459,6 +466,11 @@ void hintsyntax(const char *msg)
     }
     said(c, found, sizeof found);
     wantedsaid(e, want, sizeof want);
+    // Where the parser admits more than it lists, the words of the place.
+    if (want[0] == 0 && p.tok == SCANTYPE)
+        snprintf(want, sizeof want, "none, nonpri, sglpri or dblpri");
+    else if (want[0] == 0 && gblockmode != 0 && (p.tok == ';' || p.tok == '{'))
+        snprintf(want, sizeof want, "a statement of the mode or the } of its block");
     if (want[0] != 0)
         hint(c.line, mode, "%s where %s is wanted", found, want);
     else

@@ -66,7 +66,7 @@ Freq checkfreq(const Ctx &c, int kw, double mhz, const char *what)
         MODEADD(blockat(*c.l), "no %s, the image holds a %s frequency of 0 Hz", kwname(kw).s, what);
         return f;
     }
-    Text t = real(mhz);
+    Text t = shown(mhz, s);
     if (!std::isfinite(hz) || hz >= two32) {
         MODEADD(s, "%s %s, more hertz than the record's 32 bits hold: the image holds %s MHz", kwname(kw).s, t.s,
                 megahertz(tohertz(mhz)).s);
@@ -151,7 +151,7 @@ void checksplits(const Ctx &c, const Firstmode &first)
             if (gtxvcosplit == -1.0)
                 MODEADD(txs, "txfreq %s, compared with the transmit VCO split %s that mode %d of %s leaves in "
                              "force: the image holds the other VCO range than %s's split %s gives",
-                        real(m.txfreq).s, real(split).s, first.n, bandname(first.tx), bandname(b),
+                        shown(m.txfreq, txs).s, real(split).s, first.n, bandname(first.tx), bandname(b),
                         real(txsplitdefault(b)).s);
             else if (!insideband(splittohertz(split), b))
                 countuse(&c.run->txsplituse, c, txs.line, b);
@@ -163,7 +163,7 @@ void checksplits(const Ctx &c, const Firstmode &first)
                 if (grxvcosplit == -1.0)
                     MODEADD(rxs, "rxfreq %s, compared with the receive VCO split %s that mode %d of %s leaves in "
                                  "force: the image holds the other VCO range than %s's split %s gives",
-                            real(m.rxfreq).s, real(rsplit).s, first.n, bandname(first.rx), bandname(b),
+                            shown(m.rxfreq, rxs).s, real(rsplit).s, first.n, bandname(first.rx), bandname(b),
                             real(rxsplitdefault(b)).s);
                 else if (!insideband(splittohertz(rsplit), b))
                     countuse(&c.run->rxsplituse, c, rxs.line, b);
@@ -199,10 +199,10 @@ void checkfrequencies(Ctx &c)
     if (c.tx.usable && c.rx.usable && c.tx.b != c.rx.b) {
         if (txs.seq > rxs.seq)
             MODEADD(txs, "txfreq %s, in %s, and rxfreq %s (line %lld) in %s: one radio holds one band",
-                    real(m.txfreq).s, bandname(c.tx.b), real(m.rxfreq).s, rxs.line, bandname(c.rx.b));
+                    shown(m.txfreq, txs).s, bandname(c.tx.b), shown(m.rxfreq, rxs).s, rxs.line, bandname(c.rx.b));
         else
             MODEADD(rxs, "rxfreq %s, in %s, and txfreq %s (line %lld) in %s: one radio holds one band",
-                    real(m.rxfreq).s, bandname(c.rx.b), real(m.txfreq).s, txs.line, bandname(c.tx.b));
+                    shown(m.rxfreq, rxs).s, bandname(c.rx.b), shown(m.txfreq, txs).s, txs.line, bandname(c.tx.b));
     }
     if (!c.tx.usable)
         return;
@@ -213,11 +213,11 @@ void checkfrequencies(Ctx &c)
     unsigned ref = pickrefreq(static_cast<unsigned>(wanted), c.tx.hz, &fit);
     const Stmt &refs = l.stmt[kwslot(REFFREQ)];
     if (m.refreq != -1 && fit == REFALTERNATIVE)
-        MODEADD(refs, "reffreq %d, does not divide txfreq %s: the image uses %u", m.refreq, real(m.txfreq).s, ref);
+        MODEADD(refs, "reffreq %d, does not divide txfreq %s: the image uses %u", m.refreq, shown(m.txfreq, txs).s, ref);
     long long tx = heldtx(c.tx.hz, c.tx.b, ref);
     long long txvco = c.tx.b == LOWBAND ? static_cast<long long>(LBTXBASE) - c.tx.hz : c.tx.hz;
     if (tx != c.tx.hz)
-        MODEADD(txs, "txfreq %s, %s the reference frequency %u Hz: the image transmits on %s MHz", real(m.txfreq).s,
+        MODEADD(txs, "txfreq %s, %s the reference frequency %u Hz: the image transmits on %s MHz", shown(m.txfreq, txs).s,
                 onstep(txvco, c.tx.hz > HALVINGABOVE, ref) ? "too far for the dividers at" : "not on a step of", ref,
                 megahertz(tx).s);
     if (!c.rx.usable)
@@ -226,7 +226,7 @@ void checkfrequencies(Ctx &c)
     unsigned rxvco = c.rx.hz + rxoffset(c.rx.b);
     if (rx != c.rx.hz)
         MODEADD(rxs, "rxfreq %s, %s the reference frequency %u Hz, which txfreq chose: the image receives on %s MHz",
-                real(m.rxfreq).s,
+                shown(m.rxfreq, rxs).s,
                 onstep(rxvco, c.rx.hz > HALVINGABOVE, ref) ? "too far for the dividers at" : "not on a step of", ref,
                 megahertz(rx).s);
 }
@@ -245,14 +245,22 @@ void checktones(const Ctx &c)
         int dplflag = dir == 0 ? m.txdplflag : m.rxdplflag;
         int code = dir == 0 ? m.txdpl : m.rxdpl;
         const char *digits = dir == 0 ? l.txdpl : l.rxdpl;
-        Text tt = real(tone);
+        // The digits as written, and the number they were read as where
+        // that is another.
+        char dplshown[maxwritten + 80];
+        const char *w = writtenvalue(dpls);
+        if (w != nullptr && strcmp(w, digits) != 0)
+            snprintf(dplshown, sizeof dplshown, "%s (read as %s)", w, digits);
+        else
+            snprintf(dplshown, sizeof dplshown, "%s", digits);
+        Text tt = shown(tone, pls);
         if (pls.line != 0 && dpls.line != 0) {
             if (pls.seq > dpls.seq)
                 MODEADD(pls, "%s %s, replaces %s %s of line %lld: one direction holds a tone or a code", kwname(plkw).s,
-                        tt.s, kwname(dplkw).s, digits, dpls.line);
+                        tt.s, kwname(dplkw).s, dplshown, dpls.line);
             else
                 MODEADD(dpls, "%s %s, replaces %s %s of line %lld: one direction holds a tone or a code",
-                        kwname(dplkw).s, digits, kwname(plkw).s, tt.s, pls.line);
+                        kwname(dplkw).s, dplshown, kwname(plkw).s, tt.s, pls.line);
         }
         if (plflag && pls.line != 0) {
             float single = tosingle(tone);
@@ -282,22 +290,22 @@ void checktones(const Ctx &c)
             const char *stop = strpbrk(padded, "89");
             auto held = static_cast<unsigned>(code) & 0777u;
             if (stop != nullptr && held == 0)
-                MODEADD(dpls, "%s %s, %c is not an octal digit: the image holds no code", kwname(dplkw).s, digits,
+                MODEADD(dpls, "%s %s, %c is not an octal digit: the image holds no code", kwname(dplkw).s, dplshown,
                         *stop);
             else if (stop != nullptr)
-                MODEADD(dpls, "%s %s, %c is not an octal digit: the image holds code %03o", kwname(dplkw).s, digits,
+                MODEADD(dpls, "%s %s, %c is not an octal digit: the image holds code %03o", kwname(dplkw).s, dplshown,
                         *stop, held);
             else if (len > 3 || strlen(padded) > 3)
-                MODEADD(dpls, "%s %s, more than three digits: the image holds code %03o", kwname(dplkw).s, digits,
+                MODEADD(dpls, "%s %s, more than three digits: the image holds code %03o", kwname(dplkw).s, dplshown,
                         held);
             else if (code == 0)
-                MODEADD(dpls, "%s %s, code 000: the image holds no code", kwname(dplkw).s, digits);
+                MODEADD(dpls, "%s %s, code 000: the image holds no code", kwname(dplkw).s, dplshown);
             else if (!standarddpl(code))
-                MODEADD(dpls, "%s %s, not a standard code: it is programmed as written", kwname(dplkw).s, digits);
+                MODEADD(dpls, "%s %s, not a standard code: it is programmed as written", kwname(dplkw).s, dplshown);
             const Stmt &no = l.no[kwslot(dplkw)];
             if (no.line != 0 && code != 0)
                 MODEADD(no, "%s no, does not withdraw %s %s of line %lld: the image holds the code", kwname(dplkw).s,
-                        kwname(dplkw).s, digits, dpls.line);
+                        kwname(dplkw).s, dplshown, dpls.line);
         }
     }
 }
@@ -328,17 +336,17 @@ void checkscanned(const Ctx &c, const Stmt &at, const char *what, int v, const c
 {
     int t = heldmode(v);
     if (v < 1 || v > 32) {
-        MODEADD(at, "%s %d, the record holds modes 1 to 32: the image %s %d", what, v, heldas, t);
+        MODEADD(at, "%s %s, the record holds modes 1 to 32: the image %s %d", what, shownint(v, at).s, heldas, t);
         return;
     }
     if (!inimage(t)) {
-        MODEADD(at, "%s %d, no mode %d in the image: the radio %s", what, v, t, blankas);
+        MODEADD(at, "%s %s, no mode %d in the image: the radio %s", what, shownint(v, at).s, t, blankas);
         return;
     }
     bool usable;
     band b = bandofmode(t, &usable);
     if (usable && c.tx.usable && b != c.tx.b)
-        MODEADD(at, "%s %d, mode %d is in %s and this mode in %s: one radio holds one band", what, v, t,
+        MODEADD(at, "%s %s, mode %d is in %s and this mode in %s: one radio holds one band", what, shownint(v, at).s, t,
                 bandname(b), bandname(c.tx.b));
 }
 
@@ -364,7 +372,8 @@ void checkscan(const Ctx &c)
         checkscanned(c, p1, "p1scanmode", m.p1scanmode, "holds the priority 1 mode",
                      "watches a blank mode as priority 1");
     else if (p1.line != 0)
-        MODEADD(p1, "p1scanmode %d, scantype %s has no priority channel: it has no effect", m.p1scanmode, tt.s);
+        MODEADD(p1, "p1scanmode %s, scantype %s has no priority channel: it has no effect",
+                shownint(m.p1scanmode, p1).s, tt.s);
     else if (p1used && !inimage(heldmode(m.p1scanmode)))
         MODEADD(type, "scantype %s, no p1scanmode: the priority 1 mode is %d, which is not in the image", tt.s,
                 heldmode(m.p1scanmode));
@@ -372,8 +381,8 @@ void checkscan(const Ctx &c)
         checkscanned(c, p2, "p2scanmode", m.p2scanmode, "holds the priority 2 mode",
                      "watches a blank mode as priority 2");
     else if (p2.line != 0)
-        MODEADD(p2, "p2scanmode %d, scantype %s has no second priority channel: it has no effect", m.p2scanmode,
-                tt.s);
+        MODEADD(p2, "p2scanmode %s, scantype %s has no second priority channel: it has no effect",
+                shownint(m.p2scanmode, p2).s, tt.s);
     else if (p2used && !inimage(heldmode(m.p2scanmode)))
         MODEADD(type, "scantype %s, no p2scanmode: the priority 2 mode is %d, which is not in the image", tt.s,
                 heldmode(m.p2scanmode));

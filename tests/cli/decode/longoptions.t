@@ -16,8 +16,7 @@ is -) and prints a description file for vellorygen, a mode block a record.
   -s          the image as S-records
   -i          the image as Intel HEX
   -e          decode exactly: vellorygen makes the same image of the text
-  -c          read a CHIRP channel list (CSV) instead of an image: its channels
-              in the band of the radio type, each checked against the image
+  -c          read a CHIRP channel list (CSV) instead of an image
   -f FILE     read the image from FILE
   -v          print the version on standard error
   --help      print this help on standard output

@@ -31,10 +31,10 @@ syntax error, unexpected DOUBLE, expecting INTEGER on line 1
 warning: line 1: nmodes 32.0, a number with a decimal point where a whole number is needed: write 32
 === wholefraction
 --- stdin
-mode 3 { reffreq 6.25; };
+mode 12 { reffreq 6.25; };
 --- stderr
 syntax error, unexpected DOUBLE, expecting INTEGER on line 1
-warning: line 1: mode 3: reffreq 6.25, a number with a decimal point where a whole number is needed
+warning: line 1: mode 12: reffreq 6.25, a number with a decimal point where a whole number is needed
 === comma
 # A decimal comma.
 --- stdin
@@ -45,6 +45,30 @@ mode 2 {
 --- stderr
 syntax error, unexpected INTEGER, expecting DOUBLE on line 3
 warning: line 3: mode 2: txfreq 146,52, a decimal comma: write 146.52
+=== commaonedigit
+--- stdin
+mode 2 { rxfreq 146,5; };
+--- stderr
+syntax error, unexpected INTEGER, expecting DOUBLE on line 1
+warning: line 1: mode 2: rxfreq 146,5, a decimal comma: write 146.5
+=== commaearlier
+# A comma after an earlier number is none of this one's.
+--- stdin
+mode 2 {
+	npscanlist 1,5;
+	rxfreq 146;
+};
+--- stderr
+invalid character , at line 2
+syntax error, unexpected INTEGER, expecting DOUBLE on line 3
+warning: line 3: mode 2: rxfreq 146, a whole number where a number with a decimal point is needed: write 146.0
+=== commanodigit
+# A comma that no digit follows is no decimal comma.
+--- stdin
+mode 2 { rxfreq 146,; };
+--- stderr
+syntax error, unexpected INTEGER, expecting DOUBLE on line 1
+warning: line 1: mode 2: rxfreq 146, a whole number where a number with a decimal point is needed: write 146.0
 === misspelt
 # A misspelt keyword, where the message names no word: the word and the
 # nearest keyword.
@@ -110,6 +134,55 @@ FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token maybe; expecting YES or NO at line 5
 warning: line 5: mode 1: maybe, an unknown word: no keyword is near it (vellorygen(5) lists them)
+=== unknownshort
+# A word of two slips in four letters is near no keyword.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	tbscan yeah;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token yeah; expecting YES or NO at line 5
+warning: line 5: mode 1: yeah, an unknown word: no keyword is near it (vellorygen(5) lists them)
+=== unknownswapped
+# Three pairs of letters swapped are too many for a near keyword.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	npscansource eslcetbale;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token eslcetbale; expecting SELECTABLE or FIXED at line 5
+warning: line 5: mode 1: eslcetbale, an unknown word: no keyword is near it (vellorygen(5) lists them)
+=== unknowntwo
+# Two unknown words in a row: each is named, on the line where it stands
+# (the message names the line of the word after it).
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	tbscna
+	maybe;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token at line 6
+warning: line 5: mode 1: tbscna, an unknown word: did you mean tbscan?
+unexpected token maybe at line 6
+warning: line 6: mode 1: maybe, an unknown word: no keyword is near it (vellorygen(5) lists them)
 === semicolon
 # A missing ";": the line where it is missing, not the next one.
 --- stdin
@@ -205,6 +278,12 @@ mode 1 {
 --- stderr
 syntax error, unexpected NMODES on line 2
 warning: line 2: mode 1: nmodes, a global statement: it stands outside the mode blocks
+=== globalinblocklast
+--- stdin
+mode 1 { lbvco3splitrx 1.0; };
+--- stderr
+syntax error, unexpected LBVCO3SPLITRX on line 1
+warning: line 1: mode 1: lbvco3splitrx, a global statement: it stands outside the mode blocks
 === modeoutside
 --- stdin
 nmodes 1;
@@ -212,6 +291,13 @@ txfreq 146.52;
 --- stderr
 syntax error, unexpected TXFREQ, expecting $end on line 2
 warning: line 2: txfreq, a statement of a mode: it stands inside a mode block
+=== valueoutside
+# A value word is no statement of a mode.
+--- stdin
+andor;
+--- stderr
+syntax error, unexpected ANDOR, expecting $end on line 1
+warning: line 1: the word andor where the end of the file is wanted
 === words
 # Otherwise the tokens the parser names, said as a user would.
 --- stdin
@@ -219,12 +305,34 @@ mode 1 { timeout no; };
 --- stderr
 syntax error, unexpected NO, expecting INTEGER on line 1
 warning: line 1: mode 1: the word no where a whole number is wanted
-=== wordsstring
+=== wordsreal
 --- stdin
-mode "one" { };
+lbvco2splitrx high;
+--- stderr
+syntax error, unexpected HIGH, expecting DOUBLE on line 1
+warning: line 1: the word high where a number with a decimal point is wanted
+=== wordsquoted
+# A quoted word is no keyword, however near.
+--- stdin
+mode 1 { tbscan "yes"; };
+--- stderr
+syntax error, unexpected STRING, expecting YES or NO or ERROR on line 1
+warning: line 1: mode 1: the quoted text "yes" where yes or no is wanted
+=== wordslong
+# A long word is cut to its first 37 bytes.
+--- stdin
+mode 1 { txpower abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz; };
+--- stderr
+syntax error, unexpected ERROR, expecting HIGH or LOW on line 1
+warning: line 1: mode 1: the unknown word abcdefghijklmnopqrstuvwxyzabcdefghijk... where high or low is wanted
+=== wordsstring
+# A hint is one line, whatever the text holds.
+--- stdin
+mode "o
+ne" { };
 --- stderr
 syntax error, unexpected STRING, expecting INTEGER on line 1
-warning: line 1: the quoted text "one" where a whole number is wanted
+warning: line 1: the quoted text "o ne" where a whole number is wanted
 === wordsend
 --- stdin
 mode 1 { txdpl
@@ -238,9 +346,22 @@ mode 1 { npscansource yes; };
 syntax error, unexpected YES, expecting SELECTABLE or FIXED or ERROR on line 1
 warning: line 1: mode 1: the word yes where selectable or fixed is wanted
 === wordsnone
-# Where the parser names nothing it wants.
+# Where the parser names nothing it wants, as it admits too many tokens to
+# list: the words of the place.
 --- stdin
 mode 1 { txfreq 146.52; ; };
 --- stderr
 syntax error, unexpected ';' on line 1
-warning: line 1: mode 1: a ; cannot stand here
+warning: line 1: mode 1: a ; where a statement of the mode or the } of its block is wanted
+=== wordsnonescantype
+--- stdin
+mode 1 { scantype yes; };
+--- stderr
+syntax error, unexpected YES on line 1
+warning: line 1: mode 1: the word yes where none, nonpri, sglpri or dblpri is wanted
+=== wordsnonebrace
+--- stdin
+mode 1 { mode 2 { }; };
+--- stderr
+syntax error, unexpected MODE on line 1
+warning: line 1: mode 1: the word mode where a statement of the mode or the } of its block is wanted
