@@ -169,6 +169,11 @@ const Case cases[] = {
      "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.55; rxfreq 146.55; };\n",
      "warning: line 1: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
      "gets another reference frequency\n"},
+    {"a global reference frequency that fits no mode, beside a mode without a transmit frequency",
+     "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { rxfreq 146.52; };\n",
+     "warning: line 1: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
+     "gets another reference frequency\n"
+     "warning: line 3: mode 2: no txfreq, the image holds a transmit frequency of 0 Hz\n"},
     {"a global reference frequency that no mode uses", "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; reffreq 5000; };\n",
      ""},
     {"a global reference frequency that fits one of its modes",
