@@ -97,6 +97,26 @@ nmode 3;
 unexpected token nmode; expecting global config statements at line 1
 warning: line 1: nmode, an unknown word: did you mean nmodes?
 syntax error, unexpected INTEGER, expecting ';' on line 1
+=== misspeltelsewhere
+# A statement misspelt where it does not belong: the nearest keyword, and
+# where it stands.
+--- stdin
+txfrq 146.52;
+--- stderr
+unexpected token txfrq; expecting global config statements at line 1
+warning: line 1: txfrq, an unknown word: did you mean txfreq? That is a statement of a mode, inside a mode block
+syntax error, unexpected DOUBLE, expecting ';' on line 1
+=== misspeltelsewhereblock
+# Nearer a global keyword than any of a mode.
+--- stdin
+mode 4 {
+	txfreq 146.52;
+	greffrq 5000.0;
+};
+--- stderr
+unexpected token at line 3
+warning: line 3: mode 4: greffrq, an unknown word: did you mean greffreq? That is a global statement, outside the mode blocks
+syntax error, unexpected DOUBLE on line 3
 === misspeltvalue
 # An unknown value word is skipped and the image written: status 0.
 status: 0
