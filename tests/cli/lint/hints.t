@@ -35,6 +35,13 @@ mode 12 { reffreq 6.25; };
 --- stderr
 syntax error, unexpected DOUBLE, expecting INTEGER on line 1
 warning: line 1: mode 12: reffreq 6.25, a number with a decimal point where a whole number is needed
+=== wholenodigit
+# Without a digit before the decimal point there is no whole number to write.
+--- stdin
+nmodes .0;
+--- stderr
+syntax error, unexpected DOUBLE, expecting INTEGER on line 1
+warning: line 1: nmodes .0, a number with a decimal point where a whole number is needed
 === comma
 # A decimal comma.
 --- stdin
@@ -132,6 +139,24 @@ FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token stdsdt; expecting squelch type at line 5
 warning: line 5: mode 1: stdsdt, an unknown word: did you mean stdstd?
+=== misspeltvalues
+# Each place's own words: a letter missing, a letter too many.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	npscansource fxed;
+	tbscan yess;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token fxed; expecting SELECTABLE or FIXED at line 5
+warning: line 5: mode 1: fxed, an unknown word: did you mean fixed?
+unexpected token yess; expecting YES or NO at line 6
+warning: line 6: mode 1: yess, an unknown word: did you mean yes?
 === misspeltnotadmitted
 # Where the grammar takes no unknown word, the words it takes.
 --- stdin
