@@ -209,6 +209,24 @@ FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token eslcetbale; expecting SELECTABLE or FIXED at line 5
 warning: line 5: mode 1: eslcetbale, an unknown word: no keyword is near it (vellorygen(5) lists them)
+=== unknownlong
+# Words of 24 letters are measured against the keywords, longer ones not.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	abcdefghijklmnopqrstuvwx;
+	abcdefghijklmnopqrstuvwxy;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token abcdefghijklmnopqrstuvwx at line 5
+warning: line 5: mode 1: abcdefghijklmnopqrstuvwx, an unknown word: no keyword is near it (vellorygen(5) lists them)
+unexpected token abcdefghijklmnopqrstuvwxy at line 6
+warning: line 6: mode 1: abcdefghijklmnopqrstuvwxy, an unknown word: no keyword is near it (vellorygen(5) lists them)
 === unknowntwo
 # Two unknown words in a row: each is named, on the line where it stands
 # (the message names the line of the word after it).
@@ -336,6 +354,12 @@ txfreq 146.52;
 --- stderr
 syntax error, unexpected TXFREQ, expecting $end on line 2
 warning: line 2: txfreq, a statement of a mode: it stands inside a mode block
+=== labeloutside
+--- stdin
+label "Calling";
+--- stderr
+syntax error, unexpected LABEL, expecting $end on line 1
+warning: line 1: label, a statement of a mode: it stands inside a mode block
 === valueoutside
 # A value word is no statement of a mode.
 --- stdin
