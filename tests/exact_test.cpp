@@ -110,7 +110,11 @@ struct Described {
     int band;
 };
 
-Described randomfile(Random &rnd, int band)
+// wide: also what only a careful reading brings back, in a share of the
+// files and modes: a greffreq other than the three reference frequencies
+// (1.0 among them), modes without a transmit or a receive frequency or both,
+// and DPL codes of four digits.
+Described randomfile(Random &rnd, int band, bool wide = false)
 {
     const Band &b = bands[static_cast<size_t>(band)];
     std::string text;
@@ -118,7 +122,14 @@ Described randomfile(Random &rnd, int band)
     int nmodes = rnd.chance(20) ? static_cast<int>(rnd.between(1, 256)) : rnd.pick(sizes);
     text += "nmodes " + std::to_string(nmodes) + ";\n";
     int greffreq = -1;
-    if (rnd.chance(20)) {
+    // A greffreq that no reffreq names: a channel step large enough that
+    // the divider's counters hold the ratio of every frequency of the band
+    // without wrapping (smaller ones are the cases of the table).
+    if (wide && rnd.chance(60)) {
+        const int odd[] = {3125, 7500, 10000, 12500, 15000, 20000, 25000, 30000};
+        greffreq = rnd.pick(odd);
+        text += "greffreq " + std::to_string(greffreq) + ".0;\n";
+    } else if (rnd.chance(20)) {
         const int refs[] = {4166, 5000, 6250};
         greffreq = rnd.pick(refs);
         text += "greffreq " + std::to_string(greffreq) + (rnd.chance(30) && greffreq == 4166 ? ".67;\n" : ".0;\n");
@@ -172,9 +183,11 @@ Described randomfile(Random &rnd, int band)
         long long rx = onraster(rnd, b.lo, b.hi, ref, near);
         if (band == 4 && rnd.chance(5))
             tx = 550000000;
-        if (band != 0 || rnd.chance(90))
+        // Transmit only, receive only, or neither.
+        long long leftout = wide ? rnd.below(8) : 0;
+        if ((band != 0 || rnd.chance(90)) && leftout != 1 && leftout != 3)
             s.push_back("txfreq " + mhz(tx));
-        if (band != 0 || rnd.chance(90))
+        if ((band != 0 || rnd.chance(90)) && leftout != 2 && leftout != 3)
             s.push_back("rxfreq " + mhz(rx));
         for (const char *dir : {"tx", "rx"}) {
             switch (rnd.below(3)) {
@@ -183,7 +196,7 @@ Described randomfile(Random &rnd, int band)
                 break;
             case 1: {
                 char code[8];
-                snprintf(code, sizeof code, "%03llo", rnd.below(0777 + 1));
+                snprintf(code, sizeof code, "%03llo", rnd.below(wide && rnd.chance(30) ? 07777 + 1 : 0777 + 1));
                 s.push_back(std::string(dir) + "dpl " + code);
                 if (rnd.chance(40))
                     s.push_back(std::string(dir) + "dplinv yes");
@@ -329,6 +342,89 @@ std::string bandname(const testing::TestParamInfo<int> &param)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, Exactband, testing::Range(0, 5), bandname);
+
+// Files the generator takes whose images come back only through a careful
+// reading: a frequency left out, a DPL code of more than three digits, a
+// greffreq that no reffreq names, down to 1 Hz, under which the counters
+// wrap.
+struct Rebuilt {
+    const char *name;
+    const char *option;
+    const char *text;
+};
+
+const Rebuilt rebuilt[] = {
+    {"txonlyuhf", "-W", "nmodes 1;\nmode 1 { txfreq 460.0; };\n"},
+    {"txonly800", "-8", "nmodes 1;\nmode 1 { txfreq 851.0125; };\n"},
+    {"emptyblock800", "-8", "nmodes 1;\nmode 1 { };\n"},
+    {"rxonlyuhf1", "-U", "nmodes 1;\nmode 1 { rxfreq 300.0; };\n"},
+    {"rxonlyattheedge", "-H", "nmodes 1;\nmode 1 { rxfreq 100.0; reffreq 4166; };\n"},
+    {"extenderwithoutrx", "-H", "nmodes 1;\nmode 1 { rxextender yes; };\n"},
+    {"txdpl1023", "-H", "nmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; txdpl 1023; };\n"},
+    {"txdpl7411rxdpl1000", "-H", "nmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; txdpl 7411; rxdpl 1000; };\n"},
+    {"greffreq1", "-H", "greffreq 1.0;\nnmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n"},
+    {"greffreq1threemodes", "-H",
+     "greffreq 1.0;\nnmodes 3;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 147.0; rxfreq 147.6; };\n"
+     "mode 3 { txfreq 144.39; rxfreq 144.39; reffreq 5000; };\n"},
+    {"greffreq1band800", "-8",
+     "greffreq 1.0;\nnmodes 2;\nmode 1 { txfreq 851.5; rxfreq 806.5; };\nmode 2 { txfreq 860.0; };\n"},
+    {"greffreq3lowband", "-L",
+     "greffreq 3.0;\nnmodes 2;\nmode 1 { txfreq 46.5; rxfreq 46.5; };\nmode 2 { rxfreq 42.0; };\n"},
+    {"greffreq1emptyblock", "-W", "greffreq 1.0;\nnmodes 1;\nmode 1 { };\n"},
+    {"greffreq12500", "-H",
+     "greffreq 12500.0;\nnmodes 2;\nmode 1 { txfreq 146.5; rxfreq 146.5; };\nmode 2 { txfreq 147.0; rxfreq 147.6; };\n"},
+    {"greffreqhalvingedge", "-8", "greffreq 30000.0;\nnmodes 1;\nmode 1 { txfreq 912.0; rxfreq 550.02; };\n"},
+    // The receive counters all 1, as a record without a frequency holds them.
+    {"greffreqcountersallone", "-H", "greffreq 20000.0;\nnmodes 1;\nmode 1 { txfreq 240.88; rxfreq 184.26; };\n"},
+};
+
+class Exactrebuilt : public Exact, public testing::WithParamInterface<Rebuilt> {};
+
+TEST_P(Exactrebuilt, ComesBackByteForByte)
+{
+    const Rebuilt &c = GetParam();
+    Runresult image = run(dir, {VELLORYGEN_PATH, "-b"}, c.text);
+    ASSERT_EQ(image.status, 0) << image.err;
+    Runresult dec = run(dir, {VELLORYDECODE_PATH, "-e", c.option, "-b"}, image.out);
+    EXPECT_EQ(dec.status, 0);
+    EXPECT_EQ(dec.err, "") << dec.out;
+    Runresult again = run(dir, {VELLORYGEN_PATH, "-b"}, dec.out);
+    EXPECT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.out, image.out) << "decoded:\n" << dec.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Exactrebuilt, testing::ValuesIn(rebuilt),
+                         [](const testing::TestParamInfo<Rebuilt> &i) { return std::string(i.param.name); });
+
+// The same with the wide files: every statement of the language, greffreq
+// 1.0 and others no reffreq names, transmit-only and receive-only modes and
+// empty blocks, DPL codes of four digits.
+class Exactwide : public Exact, public testing::WithParamInterface<int> {};
+
+TEST_P(Exactwide, EveryStatementComesBackAsTheSameImage)
+{
+    constexpr int ncases = 30;
+    Random rnd(20261224 + static_cast<uint64_t>(GetParam()));
+    int failures = 0;
+    for (int i = 0; i < ncases && failures < 3; i++) {
+        Described d = randomfile(rnd, GetParam(), true);
+        const Band &b = bands[static_cast<size_t>(d.band)];
+        Runresult image = run(dir, {VELLORYGEN_PATH, "-b"}, d.text);
+        ASSERT_EQ(image.status, 0) << image.err << d.text;
+        Runresult dec = run(dir, {VELLORYDECODE_PATH, "-e", b.option, "-b"}, image.out);
+        std::string where = std::string("case ") + std::to_string(i) + ", " + b.name + "\n";
+        EXPECT_EQ(dec.status, 0) << where;
+        Runresult again = run(dir, {VELLORYGEN_PATH, "-b"}, dec.out);
+        EXPECT_EQ(again.status, 0) << where << again.err;
+        if (dec.err != "" || again.out != image.out) {
+            failures++;
+            ADD_FAILURE() << where << "the image does not come back\n" << dec.err << "description file:\n"
+                          << d.text << "decoded:\n" << dec.out;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, Exactwide, testing::Range(0, 5), bandname);
 
 // ---- Records the generator never wrote ---------------------------------------
 

@@ -169,6 +169,11 @@ const Case cases[] = {
      "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.55; rxfreq 146.55; };\n",
      "warning: line 1: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
      "gets another reference frequency\n"},
+    {"a global reference frequency that no mode uses", "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; reffreq 5000; };\n",
+     ""},
+    {"a global reference frequency that fits one of its modes",
+     "greffreq 6250.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.5125; rxfreq 146.5125; };\n",
+     ""},
     {"a reference frequency the counters cannot hold", "greffreq 10.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
      "warning: line 2: mode 1: txfreq 146.52, too far for the dividers at the reference frequency 10 Hz: the "
      "image transmits on 1.368 MHz\n"
@@ -185,6 +190,10 @@ const Case cases[] = {
     {"a low band split in megahertz", "lbvco1splittx 40.2;\nmode 1 { txfreq 39.46; rxfreq 39.46; };\n",
      "warning: line 1: lbvco1splittx 40.2, outside the low band (in hertz, 1 to 100 MHz) of mode 1 (line 2): the "
      "image holds another transmit VCO range than the band's own split gives\n"},
+    {"a low band receive split in megahertz, named at the receive frequency",
+     "lbvco1splitrx 38.1;\nmode 1 {\n txfreq 39.46;\n rxfreq 30.0;\n};\n",
+     "warning: line 1: lbvco1splitrx 38.1, outside the low band (in hertz, 1 to 100 MHz) of mode 1 (line 4): the "
+     "image holds another receive VCO range than the band's own split gives\n"},
     {"an unset split that another band's mode fixed",
      "mode 1 { txfreq 462.5625; rxfreq 462.5625; };\nmode 2 { txfreq 165.0; rxfreq 165.0; };\n",
      "warning: line 2: mode 2: txfreq 165.0, compared with the transmit VCO split 459.5 that mode 1 of UHF ranges "
@@ -207,6 +216,37 @@ const Case cases[] = {
 TEST(Lint, Findings)
 {
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(findings(c.input), c.warnings);
+    }
+}
+
+// Values longer than the number the grammar holds shows them: named as the
+// file writes them, up to 400 characters.
+TEST(Lint, ValuesAsWritten)
+{
+    std::string digits300(300, '1');
+    std::string digits500(500, '1');
+    const struct {
+        const char *name;
+        std::string input;
+        std::string warnings;
+    } written[] = {
+        {"a DPL code past an int", "mode 1 { txfreq 146.52; rxfreq 146.52; txdpl 99999999999999999999; };\n",
+         "warning: line 1: mode 1: txdpl 99999999999999999999 (read as 2147483647), 8 is not an octal digit: the "
+         "image holds code 474\n"},
+        {"a split of 300 digits", "txvcosplit " + digits300 + ".0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
+         "warning: line 1: txvcosplit " + digits300 + ".0, outside the high band of mode 1 (line 2): the image holds "
+         "another transmit VCO range than the band's own split gives\n"},
+        {"a split of 500 digits", "txvcosplit " + digits500 + ".0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
+         "warning: line 1: txvcosplit " + digits500.substr(0, 400) + "... (502 characters), outside the high band "
+         "of mode 1 (line 2): the image holds another transmit VCO range than the band's own split gives\n"},
+        {"a priority mode past an int",
+         "mode 1 { txfreq 146.52; rxfreq 146.52; scantype none; p1scanmode 99999999999; };\n",
+         "warning: line 1: mode 1: p1scanmode 99999999999, scantype none has no priority channel: it has no "
+         "effect\n"},
+    };
+    for (const auto &c : written) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(findings(c.input), c.warnings);
     }

@@ -35,10 +35,13 @@ void decodeexact(int nrecords, FILE *out)
         if (x.defined[i])
             fromrecord(x.image[i], x.radioband, &x.modes[i], any);
     }
+    choosegreffreq(&x, any);
     choosesplits(&x);
     encodeall(&x, x.splits);
 
     fprintf(out, "nmodes %d;\n", x.n);
+    if (x.greffreq > 0)
+        fprintf(out, "greffreq %d.0;\n", x.greffreq);
     for (int k = 0; k < NSPLITS; k++) {
         if (!x.printsplit[k])
             continue;

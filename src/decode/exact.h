@@ -15,6 +15,8 @@
 using Record = unsigned char[RECORDSIZE];
 
 constexpr long long MAXHZ = 4294967295;     // the encoder's frequencies are 32-bit
+// The lowest frequency of each band, and one past the last band's.
+constexpr long long bandlowest[] = {0, 100000000, 250000000, 420000000, 550000000, 950000000, MAXHZ + 1};
 
 // One mode as its printed statements set it. Frequencies are whole hertz
 // and tones whole millionths of a hertz: what the scanner keeps of a decimal
@@ -41,6 +43,8 @@ struct Exactimage {
     Record regenerated[EXACTRECORDS];
     Checkmode modes[EXACTRECORDS];
     int defined[EXACTRECORDS];
+    // The greffreq printed, in hertz; -1 for none.
+    int greffreq;
     // The split statements printed: the value in hertz of their text.
     Settings splits;
     bool printsplit[NSPLITS];
@@ -55,8 +59,16 @@ void encodeall(Exactimage *x, const Settings &s);
 
 // The text of the record r of a radio of the band b, under any splits.
 void fromrecord(const Record r, band b, Checkmode *m, const Settings &any);
+// The text of a record of the reference code 1 under the greffreq of s,
+// into m, if it brings back the record's frequency fields.
+bool fromrecordunder(const Record r, band b, Checkmode *m, const Settings &s);
+// The greffreq that the records of the reference code 1 need, into
+// x->greffreq (-1 for none), and their text under it.
+void choosegreffreq(Exactimage *x, const Settings &any);
 // The split statements the records need, into x->splits and x->printsplit.
 void choosesplits(Exactimage *x);
+// The roundest whole number from lo to hi, nearest to near among equals.
+long long roundest(long long lo, long long hi, long long near);
 // Frequencies and tones of a text as the encoder takes them: 0 when unset.
 unsigned hzarg(const Checkmode &m, bool tx);
 

@@ -81,7 +81,10 @@ void txpowerof(const Record r, band, char *buf, size_t size)
 
 void reffreqof(const Record r, band, char *buf, size_t size)
 {
-    wordof(FREFFREQ, r, buf, size, "reffreq");
+    if (fieldvalue(recordfield(FREFFREQ), r) == 1)
+        snprintf(buf, size, "code 1, which only greffreq gives");
+    else
+        wordof(FREFFREQ, r, buf, size, "reffreq");
 }
 
 void scantypeof(const Record r, band, char *buf, size_t size)

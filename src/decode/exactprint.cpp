@@ -54,7 +54,9 @@ void printmode(FILE *out, const Record r, band b, const Checkmode &m)
     printsquelch(out, "rx", FRXMPL, m.rxdplflag, m.rxdpl, m.rxdplinv, m.rxplflag, m.rxplmillionths, m.rxmpl);
     fprintf(out, "\ttimeout %d;\n", m.timeout);
     fprintf(out, "\ttxpower %s;\n", fieldword(FTXPOWER, m.txpower ? 1 : 0));
-    fprintf(out, "\treffreq %d;\n", m.refreq);
+    // Without its own, a mode takes greffreq's.
+    if (m.refreq > 0)
+        fprintf(out, "\treffreq %d;\n", m.refreq);
     fprintf(out, "\tscantype %s;\n", fieldword(FSCANTYPE, static_cast<unsigned>(m.scantype) & 3));
     fprintf(out, "\ttbscan %s;\n", yesno(FTBSCAN, m.tbscan));
     // The scan modes whenever they are not the default, whatever the scan
@@ -76,6 +78,10 @@ void printmode(FILE *out, const Record r, band b, const Checkmode &m)
         decimaltext(m.rxhz, text, sizeof text);
         fprintf(out, "\trxfreq %s;\n", text);
     }
+    // Outside the low band the extender setting is in the record only of a
+    // mode without a receive frequency, which is encoded as the low band's.
     if (b == LOWBAND)
         fprintf(out, "\trxextender %s;\n", fieldword(FRXEXTENDER, 2 | (fieldvalue(recordfield(FRXEXTENDER), r) & 1)));
+    else if (!m.rxfreqset)
+        fprintf(out, "\trxextender %s;\n", m.rxextender ? "yes" : "no");
 }

@@ -78,25 +78,6 @@ void bound(const Settings &base, const Checkmode &m, const Record r, bool tx, Bo
     }
 }
 
-// The roundest whole number from lo to hi, nearest to near among equals.
-long long roundest(long long lo, long long hi, long long near)
-{
-    for (long long p = 1000000000; p >= 1; p /= 10) {
-        long long first = (lo + p - 1) / p * p;
-        if (first > hi)
-            continue;
-        long long last = hi / p * p;
-        long long v = near / p * p;
-        if (v < first)
-            v = first;
-        if (v > last)
-            v = last;
-        if (v + p <= last && near - v > v + p - near)
-            v += p;
-        return v;
-    }
-    return lo;
-}
 
 // Records whose range bits of the split's direction come out otherwise
 // with the split's text at hz.
@@ -139,17 +120,38 @@ long long nearestfit(const Exactimage &x, int k, long long hz, long long lo, lon
 
 } // namespace
 
+long long roundest(long long lo, long long hi, long long near)
+{
+    for (long long p = 1000000000; p >= 1; p /= 10) {
+        long long first = (lo + p - 1) / p * p;
+        if (first > hi)
+            continue;
+        long long last = hi / p * p;
+        long long v = near / p * p;
+        if (v < first)
+            v = first;
+        if (v > last)
+            v = last;
+        if (v + p <= last && near - v > v + p - near)
+            v += p;
+        return v;
+    }
+    return lo;
+}
+
 void choosesplits(Exactimage *x)
 {
     int first = -1;
     for (int i = 0; i < x->n && first < 0; i++)
         if (x->defined[i])
             first = i;
+    Settings base = defaultsettings;
+    base.reffreq = x->greffreq;
     if (first < 0) {
-        x->splits = firstsplits(defaultsettings, 0, 0);
+        x->splits = firstsplits(base, 0, 0);
         return;
     }
-    x->splits = firstsplits(defaultsettings, hzarg(x->modes[first], true), hzarg(x->modes[first], false));
+    x->splits = firstsplits(base, hzarg(x->modes[first], true), hzarg(x->modes[first], false));
     const Settings defaults = x->splits;
 
     encodeall(x, defaults);

@@ -2,6 +2,7 @@
 // values the encoder turns back into the record's bits, the shortest where
 // several do.
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -63,12 +64,49 @@ void tomode(const Checkmode &c, Modestruct *m)
     m->rxextender = c.rxextender;
 }
 
+constexpr int MAXCANDIDATES = 10;
+
+// Under a small reference frequency the B counter outgrows its ten bits,
+// which keep it only modulo 1024 (and a ratio below 63 times 63 makes it
+// negative): of the runs of frequencies in the band that counters so
+// wrapped stand for, the one that holds the roundest frequency, into
+// start (where the divide ratio is exact) and round. False for none.
+bool wrapped(long long hz, band b, bool tx, long long ref, long long *start, long long *round)
+{
+    long long step = ref * 1024 * (b == LOWBAND ? 63 : 189) * (b == BAND800 ? 2 : 1);
+    // The 800 band halves above 550 MHz only.
+    long long lo = b == BAND800 ? HALVINGABOVE + 1 : bandlowest[b];
+    long long hi = bandlowest[b + 1] - 1;
+    long long run = b == BAND800 ? 2 * ref : ref;
+    long long bestzeros = 0;
+    // The runs that reach into the band, the first from below it.
+    bool down = b == LOWBAND && tx;
+    long long from = down ? lo : lo - run + 1;
+    for (long long first = from + ((hz - from) % step + step) % step; first <= (down ? hi + run - 1 : hi);
+         first += step) {
+        long long runlo = std::max(down ? first - run + 1 : first, lo);
+        long long runhi = std::min(down ? first : first + run - 1, hi);
+        if (runlo > runhi)
+            continue;
+        long long f = roundest(runlo, runhi, runlo);
+        long long zeros = 1;
+        while (zeros < 1000000000 && f % (zeros * 10) == 0)
+            zeros *= 10;
+        if (zeros > bestzeros) {
+            *start = first;
+            *round = f;
+            bestzeros = zeros;
+        }
+    }
+    return bestzeros > 0;
+}
+
 // Candidate frequencies for one direction, best first. The counters give
 // the lowest frequency of the run of frequencies that divide down to them;
 // the multiple of the reference frequency within that run is the one a
 // user writes (and the only one for which the generator keeps the
 // reference on transmit), and just above 550 MHz the 800 band halves.
-int candidates(const Record r, band b, bool tx, long long ref, long long out[6])
+int candidates(const Record r, band b, bool tx, long long ref, long long out[MAXCANDIDATES])
 {
     long long hz = counterhz(r, b, tx, ref);
     int n = 0;
@@ -80,25 +118,37 @@ int candidates(const Record r, band b, bool tx, long long ref, long long out[6])
                 return;
         out[n++] = v;
     };
-    if (hz < 0)
-        return 0;
-    // Up to 550 MHz the divider does not halve, and exactly 550 MHz lies in
-    // the 800 band: the VCO frequency read unhalved may hold it.
-    constexpr long long EDGE800 = HALVINGABOVE;
-    long long unhalved = (hz - (tx ? 0 : RXIF)) / 2 + (tx ? 0 : RXIF);
-    if (b == BAND800 && unhalved <= EDGE800 && EDGE800 < unhalved + ref)
-        add(EDGE800);
-    if (b == LOWBAND && tx)
-        add(hz - hz % ref);     // the run reaches down from hz
-    else
-        add((hz + ref - 1) / ref * ref);
-    add(hz);
-    if (b == BAND800) {
-        // The 800 band's run is two reference steps long.
-        add((hz + ref - 1) / ref * ref + ref);
-        add(hz + 1);
-        if (unhalved <= EDGE800)
-            add(unhalved);
+    if (hz >= 0) {
+        // Up to 550 MHz the divider does not halve, and exactly 550 MHz lies
+        // in the 800 band: the VCO frequency read unhalved may hold it.
+        constexpr long long EDGE800 = HALVINGABOVE;
+        long long unhalved = (hz - (tx ? 0 : RXIF)) / 2 + (tx ? 0 : RXIF);
+        if (b == BAND800 && unhalved <= EDGE800 && EDGE800 < unhalved + ref)
+            add(EDGE800);
+        // A run that reaches into the band from below: only its part in the
+        // band is encoded as the band's (100.0 MHz at 4166 Hz).
+        if (b != LOWBAND && hz < bandlowest[b] && bandlowest[b] < hz + ref)
+            add(bandlowest[b]);
+        if (b == LOWBAND && tx)
+            add(hz - hz % ref);     // the run reaches down from hz
+        else
+            add((hz + ref - 1) / ref * ref);
+        add(hz);
+        if (b == BAND800) {
+            // The 800 band's run is two reference steps long.
+            add((hz + ref - 1) / ref * ref + ref);
+            add(hz + 1);
+            if (unhalved <= EDGE800)
+                add(unhalved);
+        }
+    }
+    if (hz < bandlowest[b] || hz >= bandlowest[b + 1]) {
+        long long start;
+        long long round;
+        if (wrapped(hz, b, tx, ref, &start, &round)) {
+            add(start);
+            add(round);
+        }
     }
     return n;
 }
@@ -107,12 +157,13 @@ int candidates(const Record r, band b, bool tx, long long ref, long long out[6])
 // record's counters, or the first candidate when none does.
 void choosefrequency(const Record r, band b, Checkmode *m, bool tx, const Settings &any)
 {
-    long long cand[6];
-    int n = candidates(r, b, tx, m->refreq, cand);
+    long long cand[MAXCANDIDATES];
+    // A mode without its own reference frequency has greffreq's.
+    int n = candidates(r, b, tx, m->refreq > 0 ? m->refreq : any.reffreq, cand);
     int *set = tx ? &m->txfreqset : &m->rxfreqset;
     long long *hz = tx ? &m->txhz : &m->rxhz;
     *set = 0;
-    if (n == 0 || recordcounters(r, tx).null)
+    if (n == 0)
         return;
     *set = 1;
     *hz = cand[0];
@@ -129,6 +180,10 @@ void choosefrequency(const Record r, band b, Checkmode *m, bool tx, const Settin
             return;
     }
     *hz = cand[0];
+    // All counter bits 1 stand for no frequency, unless a frequency of the
+    // band divides down to them (184.26 MHz at 20 kHz).
+    if (recordcounters(r, tx).null)
+        *set = 0;
 }
 
 // The 16-bit result of the encoder's tone look-up for a tone text, narrowed
@@ -177,6 +232,12 @@ void squelchfrom(bool tx, const Squelchfields &q, int *dplflag, int *dpl, int *d
         *dplflag = 1;
         *dpl = static_cast<int>(q.dpl);
         *dplinv = q.inverted ? 1 : 0;
+        // The encoder gives a code its table does not hold the extra bits
+        // 7, and writes the low nine bits of a longer one: 1023 is 023 with
+        // the extra bits 7, and 1000 the code 000, which 000 itself is not
+        // (a code of 0 is none).
+        if (q.dpl == 0 || ((q.second & 7u) == 7u && dplookup(*dpl) != 7u))
+            *dpl |= 01000;
         return;
     }
     *plflag = 1;
@@ -204,6 +265,72 @@ unsigned hzarg(const Checkmode &m, bool tx)
     int set = tx ? m.txfreqset : m.rxfreqset;
     return set ? static_cast<unsigned>(tx ? m.txhz : m.rxhz) : 0;
 }
+
+namespace {
+
+// How far the text's record is from r in the frequency fields (the
+// counters, the prescalers and the reference code that the transmit
+// frequency chose) and, apart, in the VCO ranges, which the splits settle.
+struct Distance {
+    int freq;
+    int range;
+    bool operator<(const Distance &o) const { return freq != o.freq ? freq < o.freq : range < o.range; }
+};
+
+int bitsapart(fieldid id, band b, const Record r, const Record out)
+{
+    int bits = 0;
+    for (const Recordfield &f : recordfields) {
+        if (f.id != id || (f.bands >> b & 1) == 0)
+            continue;
+        for (const Fieldpart &p : f.parts)
+            if (p.mask != 0)
+                bits += std::popcount(static_cast<unsigned>((r[p.byte] ^ out[p.byte]) & p.mask));
+    }
+    return bits;
+}
+
+Distance distance(const Record r, band b, const Checkmode &m, const Settings &any)
+{
+    Record out;
+    encodecheck(m, any, out);
+    return {bitsapart(FTXFREQ, b, r, out) + bitsapart(FRXFREQ, b, r, out) + bitsapart(FREFFREQ, b, r, out),
+            bitsapart(FTXRANGE, b, r, out) + bitsapart(FRXRANGE, b, r, out)};
+}
+
+// A direction without its frequency statement is encoded at 0 Hz, as the
+// low band encodes it whatever the radio's band: a receive-only or
+// transmit-only mode, or an empty block. Where leaving a frequency out
+// brings the record closer, the text leaves it out; the receive prescaler
+// bits then hold the extender setting.
+void leaveout(const Record r, band b, Checkmode *m, const Settings &any)
+{
+    Checkmode best = *m;
+    Distance nearest = distance(r, b, *m, any);
+    unsigned rxcode = r[11] & 3u;
+    for (int drop = 1; drop <= 3; drop++) {
+        Checkmode t = *m;
+        if (drop & 1) {
+            t.txfreqset = 0;
+            // The reference code follows the transmit frequency.
+            choosefrequency(r, b, &t, false, any);
+        }
+        if (drop & 2) {
+            t.rxfreqset = 0;
+            if (rxcode == 2 || rxcode == 3)
+                t.rxextender = rxcode == 2 ? 1 : 0;
+        }
+        Distance d = distance(r, b, t, any);
+        // The shorter text where both bring the record back as near.
+        if (!(nearest < d)) {
+            nearest = d;
+            best = t;
+        }
+    }
+    *m = best;
+}
+
+} // namespace
 
 void fromrecord(const Record r, band b, Checkmode *m, const Settings &any)
 {
@@ -238,6 +365,7 @@ void fromrecord(const Record r, band b, Checkmode *m, const Settings &any)
         tried.refreq = ref;
         choosefrequency(r, b, &tried, true, any);
         choosefrequency(r, b, &tried, false, any);
+        leaveout(r, b, &tried, any);
         Record out;
         encodecheck(tried, any, out);
         int wrong = 0;
@@ -248,4 +376,17 @@ void fromrecord(const Record r, band b, Checkmode *m, const Settings &any)
             *m = tried;
         }
     }
+}
+
+bool fromrecordunder(const Record r, band b, Checkmode *m, const Settings &s)
+{
+    Checkmode t = *m;
+    t.refreq = -1;
+    choosefrequency(r, b, &t, true, s);
+    choosefrequency(r, b, &t, false, s);
+    leaveout(r, b, &t, s);
+    if (distance(r, b, t, s).freq != 0)
+        return false;
+    *m = t;
+    return true;
 }

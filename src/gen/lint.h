@@ -29,6 +29,7 @@ struct Stmt {
     long long line;
     long long seq;
     long long prev;     // line of an earlier statement of the kind in the block
+    long long written = -1; // the value's text as written, in the notes, where it is long
 };
 
 struct Modelines {
@@ -67,7 +68,7 @@ bool isglobal(int kw);
 struct Finding {
     long long line;
     long long seq;
-    char text[320];
+    char text[1024];
 };
 
 // A mode has at most a few findings per statement kind and one per scan list
@@ -98,9 +99,21 @@ struct Lintrun {
 [[gnu::format(printf, 5, 6)]] void add(Finding *list, int *count, int cap, const Stmt &at, const char *fmt, ...);
 
 // ---- Texts of values
+// A value is named as written up to this many characters; a longer one by
+// as many and its length.
+constexpr std::size_t maxwritten = 400;
 struct Text {
-    char s[48];
+    char s[maxwritten + 48];
 };
+// The text of a statement's value as the file wrote it, where it is long
+// enough (11 characters or more) that the number the grammar holds may show
+// it otherwise: clipped to an int, or in more digits than a double keeps.
+// Null for a shorter one.
+const char *writtenvalue(const Stmt &s);
+// A real or a whole number as the finding names it: as written where the
+// written text is longer than the number shows it, else as the number.
+Text shown(double v, const Stmt &s);
+Text shownint(long long v, const Stmt &s);
 Text kwname(int kw);
 Text real(double v);
 Text megahertz(long long hz);

@@ -15,8 +15,6 @@ namespace lintcheck {
 
 namespace {
 
-constexpr double two32 = 4294967296.0;
-
 // A frequency the record can be made from: written, not 0 Hz, within 32 bits
 // and within the bands. The findings of the others are their own.
 struct Freq {
@@ -61,13 +59,12 @@ Freq checkfreq(const Ctx &c, int kw, double mhz, const char *what)
 {
     const Stmt &s = c.l->stmt[kwslot(kw)];
     Freq f{false, 0, LOWBAND};
-    double hz = std::floor(mhz * 1000000.0);
     if (s.line == 0) {
         MODEADD(blockat(*c.l), "no %s, the image holds a %s frequency of 0 Hz", kwname(kw).s, what);
         return f;
     }
-    Text t = real(mhz);
-    if (!std::isfinite(hz) || hz >= two32) {
+    Text t = shown(mhz, s);
+    if (!fitshertz(mhz)) {
         MODEADD(s, "%s %s, more hertz than the record's 32 bits hold: the image holds %s MHz", kwname(kw).s, t.s,
                 megahertz(tohertz(mhz)).s);
         return f;
@@ -151,7 +148,7 @@ void checksplits(const Ctx &c, const Firstmode &first)
             if (gtxvcosplit == -1.0)
                 MODEADD(txs, "txfreq %s, compared with the transmit VCO split %s that mode %d of %s leaves in "
                              "force: the image holds the other VCO range than %s's split %s gives",
-                        real(m.txfreq).s, real(split).s, first.n, bandname(first.tx), bandname(b),
+                        shown(m.txfreq, txs).s, real(split).s, first.n, bandname(first.tx), bandname(b),
                         real(txsplitdefault(b)).s);
             else if (!insideband(splittohertz(split), b))
                 countuse(&c.run->txsplituse, c, txs.line, b);
@@ -163,7 +160,7 @@ void checksplits(const Ctx &c, const Firstmode &first)
                 if (grxvcosplit == -1.0)
                     MODEADD(rxs, "rxfreq %s, compared with the receive VCO split %s that mode %d of %s leaves in "
                                  "force: the image holds the other VCO range than %s's split %s gives",
-                            real(m.rxfreq).s, real(rsplit).s, first.n, bandname(first.rx), bandname(b),
+                            shown(m.rxfreq, rxs).s, real(rsplit).s, first.n, bandname(first.rx), bandname(b),
                             real(rxsplitdefault(b)).s);
                 else if (!insideband(splittohertz(rsplit), b))
                     countuse(&c.run->rxsplituse, c, rxs.line, b);
@@ -199,10 +196,10 @@ void checkfrequencies(Ctx &c)
     if (c.tx.usable && c.rx.usable && c.tx.b != c.rx.b) {
         if (txs.seq > rxs.seq)
             MODEADD(txs, "txfreq %s, in %s, and rxfreq %s (line %lld) in %s: one radio holds one band",
-                    real(m.txfreq).s, bandname(c.tx.b), real(m.rxfreq).s, rxs.line, bandname(c.rx.b));
+                    shown(m.txfreq, txs).s, bandname(c.tx.b), shown(m.rxfreq, rxs).s, rxs.line, bandname(c.rx.b));
         else
             MODEADD(rxs, "rxfreq %s, in %s, and txfreq %s (line %lld) in %s: one radio holds one band",
-                    real(m.rxfreq).s, bandname(c.rx.b), real(m.txfreq).s, txs.line, bandname(c.tx.b));
+                    shown(m.rxfreq, rxs).s, bandname(c.rx.b), shown(m.txfreq, txs).s, txs.line, bandname(c.tx.b));
     }
     if (!c.tx.usable)
         return;
@@ -213,11 +210,11 @@ void checkfrequencies(Ctx &c)
     unsigned ref = pickrefreq(static_cast<unsigned>(wanted), c.tx.hz, &fit);
     const Stmt &refs = l.stmt[kwslot(REFFREQ)];
     if (m.refreq != -1 && fit == REFALTERNATIVE)
-        MODEADD(refs, "reffreq %d, does not divide txfreq %s: the image uses %u", m.refreq, real(m.txfreq).s, ref);
+        MODEADD(refs, "reffreq %d, does not divide txfreq %s: the image uses %u", m.refreq, shown(m.txfreq, txs).s, ref);
     long long tx = heldtx(c.tx.hz, c.tx.b, ref);
     long long txvco = c.tx.b == LOWBAND ? static_cast<long long>(LBTXBASE) - c.tx.hz : c.tx.hz;
     if (tx != c.tx.hz)
-        MODEADD(txs, "txfreq %s, %s the reference frequency %u Hz: the image transmits on %s MHz", real(m.txfreq).s,
+        MODEADD(txs, "txfreq %s, %s the reference frequency %u Hz: the image transmits on %s MHz", shown(m.txfreq, txs).s,
                 onstep(txvco, c.tx.hz > HALVINGABOVE, ref) ? "too far for the dividers at" : "not on a step of", ref,
                 megahertz(tx).s);
     if (!c.rx.usable)
@@ -226,7 +223,7 @@ void checkfrequencies(Ctx &c)
     unsigned rxvco = c.rx.hz + rxoffset(c.rx.b);
     if (rx != c.rx.hz)
         MODEADD(rxs, "rxfreq %s, %s the reference frequency %u Hz, which txfreq chose: the image receives on %s MHz",
-                real(m.rxfreq).s,
+                shown(m.rxfreq, rxs).s,
                 onstep(rxvco, c.rx.hz > HALVINGABOVE, ref) ? "too far for the dividers at" : "not on a step of", ref,
                 megahertz(rx).s);
 }
@@ -245,14 +242,22 @@ void checktones(const Ctx &c)
         int dplflag = dir == 0 ? m.txdplflag : m.rxdplflag;
         int code = dir == 0 ? m.txdpl : m.rxdpl;
         const char *digits = dir == 0 ? l.txdpl : l.rxdpl;
-        Text tt = real(tone);
+        // The digits as written, and the number they were read as where
+        // that is another.
+        char dplshown[maxwritten + 80];
+        const char *w = writtenvalue(dpls);
+        if (w != nullptr && strcmp(w, digits) != 0)
+            snprintf(dplshown, sizeof dplshown, "%s (read as %s)", w, digits);
+        else
+            snprintf(dplshown, sizeof dplshown, "%s", digits);
+        Text tt = shown(tone, pls);
         if (pls.line != 0 && dpls.line != 0) {
             if (pls.seq > dpls.seq)
                 MODEADD(pls, "%s %s, replaces %s %s of line %lld: one direction holds a tone or a code", kwname(plkw).s,
-                        tt.s, kwname(dplkw).s, digits, dpls.line);
+                        tt.s, kwname(dplkw).s, dplshown, dpls.line);
             else
                 MODEADD(dpls, "%s %s, replaces %s %s of line %lld: one direction holds a tone or a code",
-                        kwname(dplkw).s, digits, kwname(plkw).s, tt.s, pls.line);
+                        kwname(dplkw).s, dplshown, kwname(plkw).s, tt.s, pls.line);
         }
         if (plflag && pls.line != 0) {
             float single = tosingle(tone);
@@ -282,22 +287,22 @@ void checktones(const Ctx &c)
             const char *stop = strpbrk(padded, "89");
             auto held = static_cast<unsigned>(code) & 0777u;
             if (stop != nullptr && held == 0)
-                MODEADD(dpls, "%s %s, %c is not an octal digit: the image holds no code", kwname(dplkw).s, digits,
+                MODEADD(dpls, "%s %s, %c is not an octal digit: the image holds no code", kwname(dplkw).s, dplshown,
                         *stop);
             else if (stop != nullptr)
-                MODEADD(dpls, "%s %s, %c is not an octal digit: the image holds code %03o", kwname(dplkw).s, digits,
+                MODEADD(dpls, "%s %s, %c is not an octal digit: the image holds code %03o", kwname(dplkw).s, dplshown,
                         *stop, held);
             else if (len > 3 || strlen(padded) > 3)
-                MODEADD(dpls, "%s %s, more than three digits: the image holds code %03o", kwname(dplkw).s, digits,
+                MODEADD(dpls, "%s %s, more than three digits: the image holds code %03o", kwname(dplkw).s, dplshown,
                         held);
             else if (code == 0)
-                MODEADD(dpls, "%s %s, code 000: the image holds no code", kwname(dplkw).s, digits);
+                MODEADD(dpls, "%s %s, code 000: the image holds no code", kwname(dplkw).s, dplshown);
             else if (!standarddpl(code))
-                MODEADD(dpls, "%s %s, not a standard code: it is programmed as written", kwname(dplkw).s, digits);
+                MODEADD(dpls, "%s %s, not a standard code: it is programmed as written", kwname(dplkw).s, dplshown);
             const Stmt &no = l.no[kwslot(dplkw)];
             if (no.line != 0 && code != 0)
                 MODEADD(no, "%s no, does not withdraw %s %s of line %lld: the image holds the code", kwname(dplkw).s,
-                        kwname(dplkw).s, digits, dpls.line);
+                        kwname(dplkw).s, dplshown, dpls.line);
         }
     }
 }
@@ -307,38 +312,31 @@ void checktones(const Ctx &c)
 band bandofmode(int mode, bool *usable)
 {
     const Modestruct &o = gmodedef[mode - 1];
-    double hz = std::floor(o.txfreq * 1000000.0);
     unsigned f = tohertz(o.txfreq);
-    *usable = std::isfinite(hz) && hz < two32 && f != 0 && bandof(f) != ABOVEBANDS;
+    *usable = fitshertz(o.txfreq) && f != 0 && bandof(f) != ABOVEBANDS;
     return bandof(f);
 }
 
 namespace {
-
-// The mode the record's 5-bit field or scan word bit makes of a mode number.
-int heldmode(int v)
-{
-    return static_cast<int>(((static_cast<unsigned>(v) - 1u) & 0x1Fu) + 1u);
-}
 
 // A scan list entry or a priority mode: heldas names what the image does
 // with the mode the record holds, blankas what the radio does with a mode
 // the image leaves blank.
 void checkscanned(const Ctx &c, const Stmt &at, const char *what, int v, const char *heldas, const char *blankas)
 {
-    int t = heldmode(v);
+    int t = heldscanmode(v);
     if (v < 1 || v > 32) {
-        MODEADD(at, "%s %d, the record holds modes 1 to 32: the image %s %d", what, v, heldas, t);
+        MODEADD(at, "%s %s, the record holds modes 1 to 32: the image %s %d", what, shownint(v, at).s, heldas, t);
         return;
     }
     if (!inimage(t)) {
-        MODEADD(at, "%s %d, no mode %d in the image: the radio %s", what, v, t, blankas);
+        MODEADD(at, "%s %s, no mode %d in the image: the radio %s", what, shownint(v, at).s, t, blankas);
         return;
     }
     bool usable;
     band b = bandofmode(t, &usable);
     if (usable && c.tx.usable && b != c.tx.b)
-        MODEADD(at, "%s %d, mode %d is in %s and this mode in %s: one radio holds one band", what, v, t,
+        MODEADD(at, "%s %s, mode %d is in %s and this mode in %s: one radio holds one band", what, shownint(v, at).s, t,
                 bandname(b), bandname(c.tx.b));
 }
 
@@ -364,19 +362,20 @@ void checkscan(const Ctx &c)
         checkscanned(c, p1, "p1scanmode", m.p1scanmode, "holds the priority 1 mode",
                      "watches a blank mode as priority 1");
     else if (p1.line != 0)
-        MODEADD(p1, "p1scanmode %d, scantype %s has no priority channel: it has no effect", m.p1scanmode, tt.s);
-    else if (p1used && !inimage(heldmode(m.p1scanmode)))
+        MODEADD(p1, "p1scanmode %s, scantype %s has no priority channel: it has no effect",
+                shownint(m.p1scanmode, p1).s, tt.s);
+    else if (p1used && !inimage(heldscanmode(m.p1scanmode)))
         MODEADD(type, "scantype %s, no p1scanmode: the priority 1 mode is %d, which is not in the image", tt.s,
-                heldmode(m.p1scanmode));
+                heldscanmode(m.p1scanmode));
     if (p2.line != 0 && p2used)
         checkscanned(c, p2, "p2scanmode", m.p2scanmode, "holds the priority 2 mode",
                      "watches a blank mode as priority 2");
     else if (p2.line != 0)
-        MODEADD(p2, "p2scanmode %d, scantype %s has no second priority channel: it has no effect", m.p2scanmode,
-                tt.s);
-    else if (p2used && !inimage(heldmode(m.p2scanmode)))
+        MODEADD(p2, "p2scanmode %s, scantype %s has no second priority channel: it has no effect",
+                shownint(m.p2scanmode, p2).s, tt.s);
+    else if (p2used && !inimage(heldscanmode(m.p2scanmode)))
         MODEADD(type, "scantype %s, no p2scanmode: the priority 2 mode is %d, which is not in the image", tt.s,
-                heldmode(m.p2scanmode));
+                heldscanmode(m.p2scanmode));
 }
 
 void checkrest(const Ctx &c)

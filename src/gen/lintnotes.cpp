@@ -3,6 +3,7 @@
 // few texts the settings keep less of. Without -w nothing is noted.
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "lint.h"
@@ -35,11 +36,41 @@ void openblock()
     glintnotes.scratchopen = 1;
 }
 
+// The long texts of values as written, one after another: a run with -w
+// keeps as many as this holds, the later ones are named by their numbers.
+char writtenpool[1 << 20];
+std::size_t writtenused;
+
+// The number just read, if the token just read is one and long, into the
+// pool for s.
+void notewritten(Stmt *s)
+{
+    s->written = -1;
+    if (yytext == nullptr || yytext[0] < '0' || yytext[0] > '9')
+        return;
+    std::size_t len = strlen(yytext);
+    if (len < 11)
+        return;
+    char text[maxwritten + 48];
+    if (len > maxwritten)
+        snprintf(text, sizeof text, "%.*s... (%llu characters)", static_cast<int>(maxwritten), yytext,
+                 static_cast<unsigned long long>(len));
+    else
+        snprintf(text, sizeof text, "%s", yytext);
+    std::size_t n = strlen(text) + 1;
+    if (writtenused + n > sizeof writtenpool)
+        return;
+    memcpy(writtenpool + writtenused, text, n);
+    s->written = static_cast<long long>(writtenused);
+    writtenused += n;
+}
+
 void note(Stmt *s)
 {
     s->prev = s->line;
     s->line = glineno;
     s->seq = ++glintnotes.seq;
+    notewritten(s);
 }
 
 // The DPL digits as the token held them, if the token just read is the
@@ -189,4 +220,9 @@ void notemode(int n)
     e.block = gmodeline;
     e.replaced = earlier;
     glintnotes.scratchopen = 0;
+}
+
+const char *lintcheck::writtenvalue(const Stmt &s)
+{
+    return s.written >= 0 ? writtenpool + s.written : nullptr;
 }

@@ -39,6 +39,29 @@ Text real(double v)
     return t;
 }
 
+// A double shows a number of up to 24 characters as written; past that
+// its digits may be another number's.
+Text shown(double v, const Stmt &s)
+{
+    const char *w = writtenvalue(s);
+    if (w == nullptr || strlen(w) <= 24)
+        return real(v);
+    Text t;
+    snprintf(t.s, sizeof t.s, "%s", w);
+    return t;
+}
+
+Text shownint(long long v, const Stmt &s)
+{
+    Text t;
+    const char *w = writtenvalue(s);
+    if (w != nullptr)
+        snprintf(t.s, sizeof t.s, "%s", w);
+    else
+        snprintf(t.s, sizeof t.s, "%lld", v);
+    return t;
+}
+
 Text megahertz(long long hz)
 {
     return real(static_cast<double>(hz) / 1e6);
@@ -56,15 +79,16 @@ Text value(int kw, const Modestruct &m, const Modelines &l)
     Text t;
     auto word = [&](const char *w) { snprintf(t.s, sizeof t.s, "%s", w); };
     auto yesno = [&](int v) { word(v ? "yes" : "no"); };
+    const Stmt &at = l.stmt[kwslot(kw)];
     switch (kw) {
     case TXFREQ:
-        return real(m.txfreq);
+        return shown(m.txfreq, at);
     case RXFREQ:
-        return real(m.rxfreq);
+        return shown(m.rxfreq, at);
     case TXPL:
-        return real(m.txpl);
+        return shown(m.txpl, at);
     case RXPL:
-        return real(m.rxpl);
+        return shown(m.rxpl, at);
     case TXDPL:
         word(l.txdpl);
         break;
@@ -105,17 +129,13 @@ Text value(int kw, const Modestruct &m, const Modelines &l)
         break;
     }
     case TIMEOUT:
-        snprintf(t.s, sizeof t.s, "%d", m.timeout);
-        break;
+        return shownint(m.timeout, at);
     case REFFREQ:
-        snprintf(t.s, sizeof t.s, "%d", m.refreq);
-        break;
+        return shownint(m.refreq, at);
     case P1SCANMODE:
-        snprintf(t.s, sizeof t.s, "%d", m.p1scanmode);
-        break;
+        return shownint(m.p1scanmode, at);
     case P2SCANMODE:
-        snprintf(t.s, sizeof t.s, "%d", m.p2scanmode);
-        break;
+        return shownint(m.p2scanmode, at);
     default:
         t.s[0] = 0;
         break;
@@ -125,22 +145,20 @@ Text value(int kw, const Modestruct &m, const Modelines &l)
 
 Text globalvalue(int kw)
 {
+    const Stmt &at = glintnotes.global[kwslot(kw)];
     switch (kw) {
     case GREFFREQ:
-        return real(glintnotes.greffreq);
-    case NMODES: {
-        Text t;
-        snprintf(t.s, sizeof t.s, "%d", gnmodes);
-        return t;
-    }
+        return shown(glintnotes.greffreq, at);
+    case NMODES:
+        return shownint(gnmodes, at);
     case TXVCOSPLIT:
-        return real(gtxvcosplit);
+        return shown(gtxvcosplit, at);
     case RXVCOSPLIT:
-        return real(grxvcosplit);
+        return shown(grxvcosplit, at);
     default: {
         const double *lb[6] = {&glbvco1splittx, &glbvco2splittx, &glbvco3splittx,
                                &glbvco1splitrx, &glbvco2splitrx, &glbvco3splitrx};
-        return real(*lb[kw - LBVCO1SPLITTX]);
+        return shown(*lb[kw - LBVCO1SPLITTX], at);
     }
     }
 }

@@ -95,23 +95,70 @@ FF FF FF FF FF DF FF DF FC BF FF EA 55 51 A8 3A
 --- stdout
 {onemode}
 };
-=== refinvalid
-# The reference code without a reference frequency of the language: the block
-# names the one that comes closest, and standard error names every field that
-# then comes out otherwise. The status stays 0.
+=== refgreffreq
+# The reference code 1, of a reference frequency that only greffreq gives:
+# a value under which the counters come back is found, and the modes take it
+# without a reffreq of their own. The counters keep no more than the divide
+# ratio, so the frequencies are those of that value.
 run: vellorydecode -e -H
 set: band 'high band'
-set: txfreq 293.04
-set: rxfreq 346.94
 --- stdin
 FF FF FF FF FF DF FF DF FD BF FF E3 46 C7 48 5A
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 2000.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 117.216;
+	rxfreq 106.436;
+};
+=== notfound
+# The squelch type code 2, which no text gives: the block names the nearest
+# text, and standard error the field. The status stays 0.
+run: vellorydecode -e -H
+set: band 'high band'
+set: txfreq 146.52
+set: rxfreq 146.52
+--- stdin
+FF FF FF FF FF DF FF DF FF BF DF E1 23 63 4C 25
 --- stdout
 {onemode}
 };
 --- stderr
-mode 1: reffreq: the image holds code 1, which no reffreq statement gives, the text gives 5000
-mode 1: tx VCO range: the image holds VCO range 3, the text gives VCO range 2
-mode 1: rx VCO range: the image holds VCO range 0, the text gives VCO range 3
+mode 1: squelchtype: the image holds code 2, which no squelchtype statement gives, the text gives stdstd
+=== zerocounters
+# Counters of all zeros: the transmit frequency they stand for is 0 Hz, a
+# block's without txfreq, though the encoder divides 0 Hz otherwise (in the
+# low band, whose splits the text moves for its range bits, and whose
+# extender setting the block states); the receive frequency lies below 0 Hz,
+# which no text writes.
+run: vellorydecode -e -H
+set: band 'high band'
+--- stdin
+FF FF FF FF FF DF FF DF FF BF FF 00 00 00 00 00
+--- stdout
+{exacthead}
+nmodes 1;
+lbvco1splittx 0.0;
+lbvco2splittx 0.0;
+lbvco3splittx 0.0;
+mode 1
+{
+{notones}
+{settings}
+{squelch}
+	rxextender yes;
+};
+--- stderr
+mode 1: txfreq: the image holds a 0, b 0, prescaler code 0 (0.0), the text gives a 36, b 512, prescaler code 3 (518.41)
+mode 1: rxfreq: the image holds a 0, b 0, prescaler code 0 (-53900000 Hz), the text gives a 20, b 220, prescaler code 2 (173.215)
 === lowbandhertz
 # A low band mode off its 4166 Hz raster (42.003 MHz both ways): no raster
 # frequency gives its counters back, so the exact decoding prints the
