@@ -81,6 +81,16 @@ TEST_P(csvrows, readasaspreadsheetwritesthem)
 INSTANTIATE_TEST_SUITE_P(readcsvrow, csvrows, testing::ValuesIn(csvcases),
                          [](const testing::TestParamInfo<Csvcase> &i) { return i.param.name; });
 
+TEST(readcsvrow, arowfillsitsbufferexactly)
+{
+    // A field and its terminating zero fill the 4096 bytes; one more
+    // character does not fit.
+    std::vector<std::string> got = rowsof(std::string(4095, 'x') + "\n" + std::string(4096, 'y') + "\n");
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], "1: " + std::string(4095, 'x'));
+    EXPECT_EQ(got[1].substr(0, 3), "2!:");
+}
+
 TEST(readcsvrow, alongrowiscutandthenextreadwhole)
 {
     std::string data = std::string(5000, 'x') + ",y\n1,2\n";

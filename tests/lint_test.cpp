@@ -169,6 +169,11 @@ const Case cases[] = {
      "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.55; rxfreq 146.55; };\n",
      "warning: line 1: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
      "gets another reference frequency\n"},
+    {"a global reference frequency that no mode uses", "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; reffreq 5000; };\n",
+     ""},
+    {"a global reference frequency that fits one of its modes",
+     "greffreq 6250.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.5125; rxfreq 146.5125; };\n",
+     ""},
     {"a reference frequency the counters cannot hold", "greffreq 10.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
      "warning: line 2: mode 1: txfreq 146.52, too far for the dividers at the reference frequency 10 Hz: the "
      "image transmits on 1.368 MHz\n"
@@ -185,6 +190,10 @@ const Case cases[] = {
     {"a low band split in megahertz", "lbvco1splittx 40.2;\nmode 1 { txfreq 39.46; rxfreq 39.46; };\n",
      "warning: line 1: lbvco1splittx 40.2, outside the low band (in hertz, 1 to 100 MHz) of mode 1 (line 2): the "
      "image holds another transmit VCO range than the band's own split gives\n"},
+    {"a low band receive split in megahertz, named at the receive frequency",
+     "lbvco1splitrx 38.1;\nmode 1 {\n txfreq 39.46;\n rxfreq 30.0;\n};\n",
+     "warning: line 1: lbvco1splitrx 38.1, outside the low band (in hertz, 1 to 100 MHz) of mode 1 (line 4): the "
+     "image holds another receive VCO range than the band's own split gives\n"},
     {"an unset split that another band's mode fixed",
      "mode 1 { txfreq 462.5625; rxfreq 462.5625; };\nmode 2 { txfreq 165.0; rxfreq 165.0; };\n",
      "warning: line 2: mode 2: txfreq 165.0, compared with the transmit VCO split 459.5 that mode 1 of UHF ranges "

@@ -85,3 +85,57 @@ TEST(modetable, initmodeclearsalabelandascanlist)
 }
 
 } // namespace
+
+namespace {
+
+// The encoder's visible write-backs, made in one step before the image: the
+// flags of a code of 0 or a tone of 0.0 cleared in the modes of the image,
+// and the splits left unset given the defaults of the first mode of the
+// image; modes beyond the image and splits set in the file stay.
+TEST(modetable, settleencodingmakesthewritebacks)
+{
+    struct {
+        double firsttx, firstrx;
+        double txsplit, rxsplit;    // as the file sets them; -1.0: not set
+        double txafter, rxafter;
+    } cases[] = {
+        {462.5625, 467.5625, -1.0, -1.0, 459.5, 459.5},
+        {146.52, 42.0, -1.0, -1.0, 161.8, 47.1},
+        {0.0, 0.0, -1.0, -1.0, 47.1, 47.1},
+        {851.0125, 146.52, 155.0, -1.0, 155.0, 150.0},
+        {146.52, 146.52, 155.0, 152.0, 155.0, 152.0},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.firsttx);
+        initglobals();
+        gnmodes = 3;
+        gtxvcosplit = c.txsplit;
+        grxvcosplit = c.rxsplit;
+        // Mode 1 is blank: the first mode of the image is mode 2.
+        gmodedef[1].defined = 1;
+        gmodedef[1].txfreq = c.firsttx;
+        gmodedef[1].rxfreq = c.firstrx;
+        gmodedef[1].txdplflag = 1;
+        gmodedef[1].rxplflag = 1;
+        gmodedef[1].txplflag = 1;
+        gmodedef[1].txpl = 100.0;
+        gmodedef[2].defined = 1;
+        gmodedef[2].txfreq = 146.52;
+        gmodedef[2].rxfreq = 146.52;
+        gmodedef[2].rxdplflag = 1;
+        gmodedef[2].rxdpl = 023;
+        gmodedef[3].defined = 1;      // mode 4, beyond the image
+        gmodedef[3].txdplflag = 1;
+        settleencoding();
+        EXPECT_EQ(gtxvcosplit, c.txafter);
+        EXPECT_EQ(grxvcosplit, c.rxafter);
+        EXPECT_EQ(gmodedef[1].txdplflag, 0);
+        EXPECT_EQ(gmodedef[1].rxplflag, 0);
+        EXPECT_EQ(gmodedef[1].txplflag, 1);
+        EXPECT_EQ(gmodedef[2].rxdplflag, 1);
+        EXPECT_EQ(gmodedef[3].txdplflag, 1);
+        EXPECT_EQ(gmodedef[0].defined, 0);
+    }
+}
+
+} // namespace

@@ -2,7 +2,9 @@
 // DOUBLE keeps its whole millionths, and the encoder's hertz are exactly
 // those millionths, whatever the double nearest the text would lose.
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -68,6 +70,21 @@ TEST(numbers, textedges)
     EXPECT_EQ(splittohertz(scan("155.1")), 155099999u);
     EXPECT_EQ(integervalue("2147483647", 10), 2147483647);
     EXPECT_EQ(integervalue("99999999999", 11), 2147483647);
+    // Ten digits and more are counted in 64 bits, leading zeros and all.
+    EXPECT_EQ(integervalue("0000000023", 10), 23);
+    EXPECT_EQ(integervalue("0002147483646", 13), 2147483646);
+    EXPECT_EQ(integervalue("2147483648", 10), 2147483647);
+}
+
+// Ten whole digits and more keep strtod's value cut to millionths, also
+// where the digits as one integer pass 64 bits: 18446744073709551616 is 2^64.
+TEST(numbers, longwholeparts)
+{
+    for (const char *text : {"1844674407370955161.6", "18446744073709551615.1", "1234567890.5", "9999999999.999999",
+                             "12345678901234567890123.4"}) {
+        double want = std::floor(strtod(text, nullptr) * 1e6) / 1e6;
+        EXPECT_EQ(scan(text), want) << text;
+    }
 }
 
 // At the encoder: a channel on the 5 kHz or 6.25 kHz raster, written with

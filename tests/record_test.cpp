@@ -2,6 +2,7 @@
 // its fields, and the encoding seen through that decoding. Every function
 // here takes what it needs as arguments, so each case stands alone.
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -447,6 +448,43 @@ TEST(readrecord, readsbackwhatcalcbitswrites)
         ASSERT_EQ(f.txvbits, txv);
         ASSERT_EQ(f.rxvbits, rxv);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The modes the record's scan fields hold: 1 to 32, the rest folded onto
+// them, as the scan word and the priority fields encode them.
+TEST(heldscanmode, foldsontothirtytwo)
+{
+    struct {
+        int mode;
+        int held;
+    } cases[] = {{1, 1}, {32, 32}, {0, 32}, {33, 1}, {40, 8}, {-1, 31}, {64, 32}, {65, 1}};
+    for (auto &c : cases) {
+        EXPECT_EQ(heldscanmode(c.mode), c.held) << c.mode;
+        Modestruct m = mode(146.52, 146.52);
+        m.scantype = 0;
+        m.p1scanmode = c.mode;
+        m.p2scanmode = c.mode;
+        m.scanlistsize = 1;
+        m.npscanlist[0] = c.mode;
+        Recordfields f = readrecord(encodemode(firstsplits(defaultsettings, 146520000, 146520000), m).data(), HIGHBAND);
+        EXPECT_EQ(f.p1scanmode, static_cast<unsigned>(c.held)) << c.mode;
+        EXPECT_EQ(f.p2scanmode, static_cast<unsigned>(c.held)) << c.mode;
+        EXPECT_EQ(f.scanlist, 1u << (c.held - 1)) << c.mode;
+    }
+}
+
+TEST(fitshertz, thirtytwobits)
+{
+    EXPECT_TRUE(fitshertz(0.0));
+    EXPECT_TRUE(fitshertz(4294.967295));
+    EXPECT_FALSE(fitshertz(4294.967296));
+    EXPECT_FALSE(fitshertz(5000.0));
+    EXPECT_FALSE(fitshertz(HUGE_VAL));
+    EXPECT_FALSE(fitshertz(std::nan("")));
 }
 
 } // namespace

@@ -93,6 +93,10 @@ long long dividerratio(unsigned a, unsigned b, unsigned c, bool lowband);
 long long heldtx(unsigned txfreq, band b, unsigned refreq);
 long long heldrx(unsigned rxfreq, band b, unsigned refreq);
 
+// The mode that a scan list entry or a priority scan mode stands for in the
+// record, which holds modes 1 to 32: 0 is mode 32, 33 is mode 1.
+int heldscanmode(int mode);
+
 // The tone encoders. A tone of 0 is no tone.
 unsigned short txplookup(float ipl, FILE *warnings);
 unsigned short rxplookup(float ipl, FILE *warnings);

@@ -96,6 +96,12 @@ unsigned tohertz(double mhz)
     return static_cast<unsigned>(hz);
 }
 
+bool fitshertz(double mhz)
+{
+    double hz = std::floor(mhz * 1000000.0);
+    return std::isfinite(hz) && hz < two32;
+}
+
 unsigned splittohertz(double mhz)
 {
     long double hz = std::trunc(static_cast<long double>(mhz) * 1000000.0L);

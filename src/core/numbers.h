@@ -23,6 +23,9 @@ int integervalue(const char *text, int len);
 // Megahertz to whole hertz, as the encoder takes a frequency: the floor of
 // the product with 10^6 in double, the low 32 bits of that whole number.
 unsigned tohertz(double mhz);
+// Whether tohertz keeps every hertz of mhz: the floor of the product is a
+// finite number below 2^32.
+bool fitshertz(double mhz);
 // A VCO split in megahertz to whole hertz: the product in extended
 // precision, truncated (155.1 gives 155099999, and images depend on it).
 unsigned splittohertz(double mhz);

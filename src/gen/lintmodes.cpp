@@ -15,8 +15,6 @@ namespace lintcheck {
 
 namespace {
 
-constexpr double two32 = 4294967296.0;
-
 // A frequency the record can be made from: written, not 0 Hz, within 32 bits
 // and within the bands. The findings of the others are their own.
 struct Freq {
@@ -61,13 +59,12 @@ Freq checkfreq(const Ctx &c, int kw, double mhz, const char *what)
 {
     const Stmt &s = c.l->stmt[kwslot(kw)];
     Freq f{false, 0, LOWBAND};
-    double hz = std::floor(mhz * 1000000.0);
     if (s.line == 0) {
         MODEADD(blockat(*c.l), "no %s, the image holds a %s frequency of 0 Hz", kwname(kw).s, what);
         return f;
     }
     Text t = shown(mhz, s);
-    if (!std::isfinite(hz) || hz >= two32) {
+    if (!fitshertz(mhz)) {
         MODEADD(s, "%s %s, more hertz than the record's 32 bits hold: the image holds %s MHz", kwname(kw).s, t.s,
                 megahertz(tohertz(mhz)).s);
         return f;
@@ -315,26 +312,19 @@ void checktones(const Ctx &c)
 band bandofmode(int mode, bool *usable)
 {
     const Modestruct &o = gmodedef[mode - 1];
-    double hz = std::floor(o.txfreq * 1000000.0);
     unsigned f = tohertz(o.txfreq);
-    *usable = std::isfinite(hz) && hz < two32 && f != 0 && bandof(f) != ABOVEBANDS;
+    *usable = fitshertz(o.txfreq) && f != 0 && bandof(f) != ABOVEBANDS;
     return bandof(f);
 }
 
 namespace {
-
-// The mode the record's 5-bit field or scan word bit makes of a mode number.
-int heldmode(int v)
-{
-    return static_cast<int>(((static_cast<unsigned>(v) - 1u) & 0x1Fu) + 1u);
-}
 
 // A scan list entry or a priority mode: heldas names what the image does
 // with the mode the record holds, blankas what the radio does with a mode
 // the image leaves blank.
 void checkscanned(const Ctx &c, const Stmt &at, const char *what, int v, const char *heldas, const char *blankas)
 {
-    int t = heldmode(v);
+    int t = heldscanmode(v);
     if (v < 1 || v > 32) {
         MODEADD(at, "%s %s, the record holds modes 1 to 32: the image %s %d", what, shownint(v, at).s, heldas, t);
         return;
@@ -374,18 +364,18 @@ void checkscan(const Ctx &c)
     else if (p1.line != 0)
         MODEADD(p1, "p1scanmode %s, scantype %s has no priority channel: it has no effect",
                 shownint(m.p1scanmode, p1).s, tt.s);
-    else if (p1used && !inimage(heldmode(m.p1scanmode)))
+    else if (p1used && !inimage(heldscanmode(m.p1scanmode)))
         MODEADD(type, "scantype %s, no p1scanmode: the priority 1 mode is %d, which is not in the image", tt.s,
-                heldmode(m.p1scanmode));
+                heldscanmode(m.p1scanmode));
     if (p2.line != 0 && p2used)
         checkscanned(c, p2, "p2scanmode", m.p2scanmode, "holds the priority 2 mode",
                      "watches a blank mode as priority 2");
     else if (p2.line != 0)
         MODEADD(p2, "p2scanmode %s, scantype %s has no second priority channel: it has no effect",
                 shownint(m.p2scanmode, p2).s, tt.s);
-    else if (p2used && !inimage(heldmode(m.p2scanmode)))
+    else if (p2used && !inimage(heldscanmode(m.p2scanmode)))
         MODEADD(type, "scantype %s, no p2scanmode: the priority 2 mode is %d, which is not in the image", tt.s,
-                heldmode(m.p2scanmode));
+                heldscanmode(m.p2scanmode));
 }
 
 void checkrest(const Ctx &c)

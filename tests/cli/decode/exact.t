@@ -133,6 +133,32 @@ FF FF FF FF FF DF FF DF FF BF DF E1 23 63 4C 25
 };
 --- stderr
 mode 1: squelchtype: the image holds code 2, which no squelchtype statement gives, the text gives stdstd
+=== zerocounters
+# Counters of all zeros: the transmit frequency they stand for is 0 Hz, a
+# block's without txfreq, though the encoder divides 0 Hz otherwise (in the
+# low band, whose splits the text moves for its range bits, and whose
+# extender setting the block states); the receive frequency lies below 0 Hz,
+# which no text writes.
+run: vellorydecode -e -H
+set: band 'high band'
+--- stdin
+FF FF FF FF FF DF FF DF FF BF FF 00 00 00 00 00
+--- stdout
+{exacthead}
+nmodes 1;
+lbvco1splittx 0.0;
+lbvco2splittx 0.0;
+lbvco3splittx 0.0;
+mode 1
+{
+{notones}
+{settings}
+{squelch}
+	rxextender yes;
+};
+--- stderr
+mode 1: txfreq: the image holds a 0, b 0, prescaler code 0 (0.0), the text gives a 36, b 512, prescaler code 3 (518.41)
+mode 1: rxfreq: the image holds a 0, b 0, prescaler code 0 (-53900000 Hz), the text gives a 20, b 220, prescaler code 2 (173.215)
 === lowbandhertz
 # A low band mode off its 4166 Hz raster (42.003 MHz both ways): no raster
 # frequency gives its counters back, so the exact decoding prints the

@@ -140,3 +140,16 @@ mode 2 { rxfreq 146.52; };
 Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
 1,,42.000000,split,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,
 2,,146.518750,split,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,
+=== edge800
+# At 550 MHz exactly, the first frequency of the 800 band, the synthesizer
+# does not halve yet; just above it does.
+run: vellorygen -c list.csv
+--- stdin
+nmodes 2;
+mode 1 { txfreq 550.0; rxfreq 550.0; };
+mode 2 { txfreq 550.0125; rxfreq 550.0125; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,,550.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,
+2,,550.012500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,

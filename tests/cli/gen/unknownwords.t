@@ -1,3 +1,5 @@
+# Unknown words where the grammar wants another token: what is reported, and what the image keeps.
+=== unknownwords
 # Unknown words at every place the grammar admits them: each is reported
 # with the line the scanner is on, and skipped. After "quux" the next token
 # has been read already, so its line is named. A value word that is unknown
@@ -62,3 +64,63 @@ unexpected token what; expecting YES or NO at line 10
 unexpected token what; expecting YES or NO at line 10
 unexpected token what; expecting YES or NO at line 10
 unexpected token baz; expecting mode config statments at line 12
+=== unknownfirstsemicolon
+# An unknown word as the first thing of a block, followed by a semicolon:
+# reported, then the semicolon alone is a syntax error.
+run: vellorygen
+status: 14
+--- stdin
+mode 1 { junk; };
+--- stderr
+unexpected token junk; expecting mode config statments at line 1
+syntax error, unexpected ';' on line 1
+=== unknownglobalnumber
+# An unknown word where a global statement begins, followed by a number: the
+# word is reported, then the number is a syntax error.
+run: vellorygen
+status: 14
+--- stdin
+refclock 5000;
+--- stderr
+unexpected token refclock; expecting global config statements at line 1
+syntax error, unexpected INTEGER, expecting ';' on line 1
+=== unknownlaternumber
+# Inside a block, after a first statement, an unknown word followed by a
+# number: the message without the word, then the number is a syntax error.
+run: vellorygen
+status: 14
+--- stdin
+mode 1 {
+	txfreq 146.52;
+	bogus
+	5;
+};
+--- stderr
+unexpected token at line 4
+syntax error, unexpected INTEGER on line 4
+=== unknownthenbrace
+# An unknown word as the first thing of a block, followed by the right brace,
+# is only reported.
+include: dumped.inc
+run: vellorygen -d
+--- stdin
+nmodes 1;
+mode 1 { junk };
+--- stdout
+Mode 1:
+{defaults}
+{zerofreqs}
+FF FF FF FF FF DF FF DF FC BF FF F2 62 0C 31 60
+--- stderr
+unexpected token junk; expecting mode config statments at line 2
+=== unknownthenmode
+# Inside a block an unknown word directly followed by a mode statement: the
+# message without the word, and the statement is read normally.
+run: vellorygen
+--- stdin
+nmodes 1;
+mode 1 { txfreq 146.52; junk rxfreq 146.52; };
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token at line 2

@@ -1,3 +1,12 @@
+# A quotation mark that no other follows.
+=== unclosedatend
+# End of input in an unclosed string and in a comment needs no closing.
+run: vellorygen
+--- stdin noeol
+nmodes 1; "
+--- stdout
+FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
+=== unclosedquote
 # A quotation mark with none after it anywhere: the rest of its line is read
 # as ordinary tokens (a comment among them), and the next line normally.
 run: vellorygen
