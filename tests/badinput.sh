@@ -250,6 +250,14 @@ ln -s near links/nearer
 echo 'far: the image and the reference card would be written into one file' >experr
 run "two relative links in a row to the card's new file" 14 "$gen" -r far -o links/nearer
 [ -e far ] && fail "far was created"
+ln -s ./beside links/dotted
+echo 'links/beside: the image and the reference card would be written into one file' >experr
+run "a link whose target begins with ./, read from the link's directory" 14 "$gen" -o links/dotted -r links/beside
+[ -e links/beside ] && fail "links/beside was created"
+ln -s "$PWD/absolute" links/absolute
+echo 'links/absolute: the image and the reference card would be written into one file' >experr
+run "a link to an absolute path" 14 "$gen" -o absolute -r links/absolute
+[ -e absolute ] && fail "absolute was created"
 
 # An output naming the pipe the description file comes through would wait
 # for the end of its own input for ever: refused before anything is opened.

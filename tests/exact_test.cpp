@@ -374,6 +374,11 @@ const Rebuilt rebuilt[] = {
     {"greffreq12500", "-H",
      "greffreq 12500.0;\nnmodes 2;\nmode 1 { txfreq 146.5; rxfreq 146.5; };\nmode 2 { txfreq 147.0; rxfreq 147.6; };\n"},
     {"greffreqhalvingedge", "-8", "greffreq 30000.0;\nnmodes 1;\nmode 1 { txfreq 912.0; rxfreq 550.02; };\n"},
+    // A value no channel step gives, found by the 800 band's fixed turn of
+    // the transmit VCO range at 825 MHz.
+    {"greffreq17000band800", "-8",
+     "greffreq 17000.0;\nnmodes 3;\nmode 1 { txfreq 850.0; rxfreq 805.0; };\nmode 2 { txfreq 816.0; rxfreq 812.6; };\n"
+     "mode 3 { txfreq 901.0; rxfreq 846.6; };\n"},
     // The receive counters all 1, as a record without a frequency holds them.
     {"greffreqcountersallone", "-H", "greffreq 20000.0;\nnmodes 1;\nmode 1 { txfreq 240.88; rxfreq 184.26; };\n"},
 };

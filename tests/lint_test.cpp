@@ -273,6 +273,12 @@ TEST(Lint, ValuesAsWritten)
         {"a split of 500 digits", "txvcosplit " + digits500 + ".0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
          "warning: line 1: txvcosplit " + digits500.substr(0, 400) + "... (502 characters), outside the high band "
          "of mode 1 (line 2): the image holds another transmit VCO range than the band's own split gives\n"},
+        // Twelve digits fill the notes' room for the digits of a code.
+        {"a DPL code of twelve digits after another code",
+         "mode 1 { txfreq 146.52; rxfreq 146.52; rxdpl 028; txdpl 999999999999; };\n",
+         "warning: line 1: mode 1: rxdpl 028, 8 is not an octal digit: the image holds code 002\n"
+         "warning: line 1: mode 1: txdpl 999999999999 (read as 2147483647), 8 is not an octal digit: the image "
+         "holds code 474\n"},
         {"a priority mode past an int",
          "mode 1 { txfreq 146.52; rxfreq 146.52; scantype none; p1scanmode 99999999999; };\n",
          "warning: line 1: mode 1: p1scanmode 99999999999, scantype none has no priority channel: it has no "

@@ -27,6 +27,15 @@ bool fitting(const Record r, band b, bool tx, long long turn, long long times, l
     long long fhi = bandlowest[b + 1] - 1;
     if (b == BAND800 && times == 1)
         flo = fhi = HALVINGABOVE;
+    // The 800 band's transmit VCO range turns at 825 MHz, whatever the
+    // splits: the value keeps each frequency on its side.
+    constexpr long long turn800 = 825000000;
+    if (b == BAND800 && tx && times == 2) {
+        if (fieldvalue(recordfield(FTXRANGE), r) == 0)
+            fhi = std::min(fhi, turn800);
+        else
+            flo = std::max(flo, turn800 + 1);
+    }
     // The frequency is the value times the ratio, times 2 where the 800
     // band halves, with the receive IF and the low band's transmit base: the
     // value times the ratio lies from glo to ghi.

@@ -125,10 +125,6 @@ int candidates(const Record r, band b, bool tx, long long ref, long long out[MAX
         long long unhalved = (hz - (tx ? 0 : RXIF)) / 2 + (tx ? 0 : RXIF);
         if (b == BAND800 && unhalved <= EDGE800 && EDGE800 < unhalved + ref)
             add(EDGE800);
-        // A run that reaches into the band from below: only its part in the
-        // band is encoded as the band's (100.0 MHz at 4166 Hz).
-        if (b != LOWBAND && hz < bandlowest[b] && bandlowest[b] < hz + ref)
-            add(bandlowest[b]);
         if (b == LOWBAND && tx)
             add(hz - hz % ref);     // the run reaches down from hz
         else
@@ -142,6 +138,9 @@ int candidates(const Record r, band b, bool tx, long long ref, long long out[MAX
                 add(unhalved);
         }
     }
+    // Outside the band: the counters wrapped, or the run reaches into the
+    // band from below, where only its part in the band is encoded as the
+    // band's (100.0 MHz at 4166 Hz).
     if (hz < bandlowest[b] || hz >= bandlowest[b + 1]) {
         long long start;
         long long round;

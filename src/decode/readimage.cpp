@@ -265,16 +265,42 @@ int ihexbin(const char *inbuf, const char **why)
     }
 }
 
-int readline(char *inbuf, FILE *in)
+namespace {
+
+// A line is read byte by byte, to see each line end; the stream's lock is
+// taken once a line, not once a byte, where the system lets it.
+#ifdef _WIN32
+int nextbyte(FILE *in)
+{
+    return getc(in);
+}
+void lockstream(FILE *) {}
+void unlockstream(FILE *) {}
+#else
+int nextbyte(FILE *in)
+{
+    return getc_unlocked(in);
+}
+void lockstream(FILE *in)
+{
+    flockfile(in);
+}
+void unlockstream(FILE *in)
+{
+    funlockfile(in);
+}
+#endif
+
+int readlocked(char *inbuf, FILE *in)
 {
     size_t n = 0;
     int c;
-    while ((c = getc(in)) != EOF && c != '\n' && c != '\r') {
+    while ((c = nextbyte(in)) != EOF && c != '\n' && c != '\r') {
         inbuf[n++] = static_cast<char>(c);
         // A line of exactly LINEMAX characters is one line, not a piece
         // followed by an empty one.
         if (n == LINEMAX) {
-            c = getc(in);
+            c = nextbyte(in);
             if (c != '\n' && c != '\r') {
                 if (c != EOF)
                     ungetc(c, in);
@@ -289,7 +315,7 @@ int readline(char *inbuf, FILE *in)
     // A line ends in LF, in CR LF (Windows) or in CR alone (an old Mac
     // file): read as one line each, no record is lost in a longer line.
     if (c == '\r') {
-        int next = getc(in);
+        int next = nextbyte(in);
         if (next != '\n' && next != EOF)
             ungetc(next, in);
     }
@@ -297,6 +323,16 @@ int readline(char *inbuf, FILE *in)
         inbuf[n++] = '\n';
     inbuf[n] = 0;
     return 1;
+}
+
+} // namespace
+
+int readline(char *inbuf, FILE *in)
+{
+    lockstream(in);
+    int got = readlocked(inbuf, in);
+    unlockstream(in);
+    return got;
 }
 
 int readimage(FILE *in, int infmt, const char *name)

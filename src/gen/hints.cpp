@@ -362,19 +362,33 @@ void hintword(const char *word, const char *expecting)
         hint(line, mode, "%s, an unknown word where the { of the block is wanted", w);
         return;
     }
+    // The nearest word that may stand here, and, for a statement, the
+    // nearest of those that belong elsewhere: the global ones in a block,
+    // the mode's outside.
+    bool inblock = expecting == nullptr || std::strcmp(expecting, "mode config statments") == 0;
+    bool global = expecting != nullptr && std::strcmp(expecting, "global config statements") == 0;
     int best = -1;
     int bestd = 99;
-    for (const Keyword &k : keywords())
-        if (admitted(expecting, k.cval)) {
-            int d = distance(w, k.cmd);
-            if (d < bestd) {
-                bestd = d;
-                best = k.cval;
-            }
+    int other = -1;
+    int otherd = 99;
+    for (const Keyword &k : keywords()) {
+        int d = distance(w, k.cmd);
+        if (admitted(expecting, k.cval) && d < bestd) {
+            bestd = d;
+            best = k.cval;
         }
+        bool elsewhere = inblock ? isglobal(k.cval) || k.cval == MODE : global && ismodestatement(k.cval);
+        if (elsewhere && d < otherd) {
+            otherd = d;
+            other = k.cval;
+        }
+    }
     char kw[24];
-    if (near(bestd, w))
+    if (near(bestd, w) && bestd <= otherd)
         hint(line, mode, "%s, an unknown word: did you mean %s?", w, kwname(best, kw, sizeof kw));
+    else if (near(otherd, w))
+        hint(line, mode, "%s, an unknown word: did you mean %s? That is a %s", w, kwname(other, kw, sizeof kw),
+             inblock ? "global statement, outside the mode blocks" : "statement of a mode, inside a mode block");
     else
         hint(line, mode, "%s, an unknown word: no keyword is near it (vellorygen(5) lists them)", w);
 }

@@ -205,3 +205,23 @@ FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 };
 --- stderr
 warning: the image ends in 4 bytes that make no whole record; they were not decoded
+=== txonly
+# A transmit-only mode: the record holds the receive side at 0 Hz, as the
+# low band encodes it, so the text has no rxfreq and the extender setting
+# that the receive bits then hold.
+run: vellorydecode -e -W
+set: band 'UHF ranges 2-5'
+set: reffreq 6250
+--- stdin
+FF FF FF FF FF DF FF DF FC BF FF 5A 52 AC D1 A0
+--- stdout
+{exacthead}
+nmodes 1;
+mode 1
+{
+{notones}
+{settings}
+{squelch}
+	txfreq 460.0;
+	rxextender yes;
+};

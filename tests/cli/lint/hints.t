@@ -35,6 +35,13 @@ mode 12 { reffreq 6.25; };
 --- stderr
 syntax error, unexpected DOUBLE, expecting INTEGER on line 1
 warning: line 1: mode 12: reffreq 6.25, a number with a decimal point where a whole number is needed
+=== wholenodigit
+# Without a digit before the decimal point there is no whole number to write.
+--- stdin
+nmodes .0;
+--- stderr
+syntax error, unexpected DOUBLE, expecting INTEGER on line 1
+warning: line 1: nmodes .0, a number with a decimal point where a whole number is needed
 === comma
 # A decimal comma.
 --- stdin
@@ -97,6 +104,26 @@ nmode 3;
 unexpected token nmode; expecting global config statements at line 1
 warning: line 1: nmode, an unknown word: did you mean nmodes?
 syntax error, unexpected INTEGER, expecting ';' on line 1
+=== misspeltelsewhere
+# A statement misspelt where it does not belong: the nearest keyword, and
+# where it stands.
+--- stdin
+txfrq 146.52;
+--- stderr
+unexpected token txfrq; expecting global config statements at line 1
+warning: line 1: txfrq, an unknown word: did you mean txfreq? That is a statement of a mode, inside a mode block
+syntax error, unexpected DOUBLE, expecting ';' on line 1
+=== misspeltelsewhereblock
+# Nearer a global keyword than any of a mode.
+--- stdin
+mode 4 {
+	txfreq 146.52;
+	greffrq 5000.0;
+};
+--- stderr
+unexpected token at line 3
+warning: line 3: mode 4: greffrq, an unknown word: did you mean greffreq? That is a global statement, outside the mode blocks
+syntax error, unexpected DOUBLE on line 3
 === misspeltvalue
 # An unknown value word is skipped and the image written: status 0.
 status: 0
@@ -112,6 +139,24 @@ FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token stdsdt; expecting squelch type at line 5
 warning: line 5: mode 1: stdsdt, an unknown word: did you mean stdstd?
+=== misspeltvalues
+# Each place's own words: a letter missing, a letter too many.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	npscansource fxed;
+	tbscan yess;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token fxed; expecting SELECTABLE or FIXED at line 5
+warning: line 5: mode 1: fxed, an unknown word: did you mean fixed?
+unexpected token yess; expecting YES or NO at line 6
+warning: line 6: mode 1: yess, an unknown word: did you mean yes?
 === misspeltnotadmitted
 # Where the grammar takes no unknown word, the words it takes.
 --- stdin
@@ -164,6 +209,24 @@ FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token eslcetbale; expecting SELECTABLE or FIXED at line 5
 warning: line 5: mode 1: eslcetbale, an unknown word: no keyword is near it (vellorygen(5) lists them)
+=== unknownlong
+# Words of 24 letters are measured against the keywords, longer ones not.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	abcdefghijklmnopqrstuvwx;
+	abcdefghijklmnopqrstuvwxy;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token abcdefghijklmnopqrstuvwx at line 5
+warning: line 5: mode 1: abcdefghijklmnopqrstuvwx, an unknown word: no keyword is near it (vellorygen(5) lists them)
+unexpected token abcdefghijklmnopqrstuvwxy at line 6
+warning: line 6: mode 1: abcdefghijklmnopqrstuvwxy, an unknown word: no keyword is near it (vellorygen(5) lists them)
 === unknowntwo
 # Two unknown words in a row: each is named, on the line where it stands
 # (the message names the line of the word after it).
@@ -291,6 +354,12 @@ txfreq 146.52;
 --- stderr
 syntax error, unexpected TXFREQ, expecting $end on line 2
 warning: line 2: txfreq, a statement of a mode: it stands inside a mode block
+=== labeloutside
+--- stdin
+label "Calling";
+--- stderr
+syntax error, unexpected LABEL, expecting $end on line 1
+warning: line 1: label, a statement of a mode: it stands inside a mode block
 === valueoutside
 # A value word is no statement of a mode.
 --- stdin
