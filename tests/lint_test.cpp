@@ -232,6 +232,12 @@ const Case cases[] = {
      "2-5 leaves in force: the image holds the other VCO range than the high band's split 161.8 gives\n"
      "warning: line 2: mode 2: rxfreq 165.0, compared with the receive VCO split 459.5 that mode 1 of UHF ranges "
      "2-5 leaves in force: the image holds the other VCO range than the high band's split 150.0 gives\n"},
+    {"an unset split that a high band mode fixed, for a mode of UHF ranges 2-5",
+     "mode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 455.0; rxfreq 455.0; };\n",
+     "warning: line 2: mode 2: txfreq 455.0, compared with the transmit VCO split 161.8 that mode 1 of the high band "
+     "leaves in force: the image holds the other VCO range than UHF ranges 2-5's split 459.5 gives\n"
+     "warning: line 2: mode 2: rxfreq 455.0, compared with the receive VCO split 150.0 that mode 1 of the high band "
+     "leaves in force: the image holds the other VCO range than UHF ranges 2-5's split 459.5 gives\n"},
     {"the receive extender outside the low band", "mode 1 { txfreq 146.52; rxfreq 146.52; rxextender no; };\n",
      "warning: line 1: mode 1: rxextender no, the receive frequency is in the high band: only the low band uses "
      "it\n"},
