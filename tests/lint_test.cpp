@@ -152,6 +152,33 @@ const Case cases[] = {
      "warning: line 2: mode 1: txdpl 023, replaces txpl 100.0 of line 1: one direction holds a tone or a code\n"},
     {"a statement twice in a block", "mode 1 { txfreq 146.52; rxfreq 146.52;\n txfreq 146.55; };\n",
      "warning: line 2: mode 1: txfreq 146.55, the block's second txfreq: it replaces that of line 1\n"},
+    {"each value word in a statement's second",
+     "mode 1 { txfreq 146.52; rxfreq 146.52; npscansource fixed; txpower high; "
+     "scantype none; squelchtype stdstd; tbscan no; txmpl no;\n"
+     " npscansource selectable; txpower low; scantype dblpri; squelchtype andor; "
+     "tbscan yes; txmpl yes; p1scanmode 1; p2scanmode 1; };\n"
+     "mode 2 { txfreq 146.52; rxfreq 146.52; npscansource selectable; txpower low; "
+     "scantype none; squelchtype stdstd; rxmpl yes; txdplinv no;\n"
+     " npscansource fixed; txpower high; scantype sglpri; squelchtype andstd; "
+     "rxmpl no; txdplinv yes; p1scanmode 2; };\n"
+     "mode 3 { txfreq 146.52; rxfreq 146.52; scantype none; squelchtype andor; rxdplinv no; timeout 15;\n"
+     " scantype nonpri; squelchtype stdstd; rxdplinv yes; timeout 30; };\n",
+     "warning: line 2: mode 1: npscansource selectable, the block's second npscansource: it replaces that of line 1\n"
+     "warning: line 2: mode 1: txpower low, the block's second txpower: it replaces that of line 1\n"
+     "warning: line 2: mode 1: scantype dblpri, the block's second scantype: it replaces that of line 1\n"
+     "warning: line 2: mode 1: squelchtype andor, the block's second squelchtype: it replaces that of line 1\n"
+     "warning: line 2: mode 1: tbscan yes, the block's second tbscan: it replaces that of line 1\n"
+     "warning: line 2: mode 1: txmpl yes, the block's second txmpl: it replaces that of line 1\n"
+     "warning: line 4: mode 2: npscansource fixed, the block's second npscansource: it replaces that of line 3\n"
+     "warning: line 4: mode 2: txpower high, the block's second txpower: it replaces that of line 3\n"
+     "warning: line 4: mode 2: scantype sglpri, the block's second scantype: it replaces that of line 3\n"
+     "warning: line 4: mode 2: squelchtype andstd, the block's second squelchtype: it replaces that of line 3\n"
+     "warning: line 4: mode 2: rxmpl no, the block's second rxmpl: it replaces that of line 3\n"
+     "warning: line 4: mode 2: txdplinv yes, the block's second txdplinv: it replaces that of line 3\n"
+     "warning: line 6: mode 3: scantype nonpri, the block's second scantype: it replaces that of line 5\n"
+     "warning: line 6: mode 3: squelchtype stdstd, the block's second squelchtype: it replaces that of line 5\n"
+     "warning: line 6: mode 3: rxdplinv yes, the block's second rxdplinv: it replaces that of line 5\n"
+     "warning: line 6: mode 3: timeout 30, the block's second timeout: it replaces that of line 5\n"},
     {"a global setting twice", "nmodes 8;\nnmodes 16;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
      "warning: line 2: nmodes 16, the second nmodes: it replaces that of line 1\n"},
     {"an image of no mode", "nmodes 0;\n",
@@ -169,8 +196,13 @@ const Case cases[] = {
      "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.55; rxfreq 146.55; };\n",
      "warning: line 1: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
      "gets another reference frequency\n"},
-    {"a global reference frequency that no mode uses", "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; reffreq 5000; };\n",
-     ""},
+    {"a global reference frequency that fits no mode, beside a mode without a transmit frequency",
+     "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { rxfreq 146.52; };\n",
+     "warning: line 1: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
+     "gets another reference frequency\n"
+     "warning: line 3: mode 2: no txfreq, the image holds a transmit frequency of 0 Hz\n"},
+    {"a global reference frequency that no mode uses",
+     "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; reffreq 5000; };\n", ""},
     {"a global reference frequency that fits one of its modes",
      "greffreq 6250.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.5125; rxfreq 146.5125; };\n",
      ""},

@@ -95,6 +95,20 @@ FF FF FF FF FF DF FF DF FC BF FF EA 55 51 A8 3A
 --- stdout
 {onemode}
 };
+=== edge800
+# A transmit frequency of exactly 550 MHz lies in the 800 band but is not
+# halved: its counters are also those of 1100 MHz, halved, which the text
+# must not give.
+run: vellorydecode -e -8
+set: band 800
+set: reffreq 6250
+set: txfreq 550.0
+set: rxfreq 851.0125
+--- stdin
+FF FF FF FF FF DF FF DF FC BF FF 11 64 AE E1 69
+--- stdout
+{onemode}
+};
 === refgreffreq
 # The reference code 1, of a reference frequency that only greffreq gives:
 # a value under which the counters come back is found, and the modes take it
