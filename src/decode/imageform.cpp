@@ -18,27 +18,27 @@ bool lineend(unsigned char c)
     return c == '\n' || c == '\r';
 }
 
+// A record line: its start (already checked by the caller) and hex digits
+// to the line end, at least digits of them.
+bool digitsline(const unsigned char *p, std::size_t n, std::size_t start, std::size_t digits)
+{
+    std::size_t i = start;
+    while (i < n && hexdigit(p[i]))
+        i++;
+    return i >= digits && (i == n || lineend(p[i]));
+}
+
 // An S-record: "S", the type digit, and hex digits to the line end.
 bool srecline(const unsigned char *p, std::size_t n)
 {
-    if (n < 4 || p[0] != 'S' || p[1] < '0' || p[1] > '9')
-        return false;
-    std::size_t i = 2;
-    while (i < n && hexdigit(p[i]))
-        i++;
-    return i >= 4 && (i == n || lineend(p[i]));
+    return n >= 4 && p[0] == 'S' && p[1] >= '0' && p[1] <= '9' && digitsline(p, n, 2, 4);
 }
 
 // An Intel HEX record: ":" and hex digits to the line end, at least those
 // of the end record.
 bool intelline(const unsigned char *p, std::size_t n)
 {
-    if (n < 11 || p[0] != ':')
-        return false;
-    std::size_t i = 1;
-    while (i < n && hexdigit(p[i]))
-        i++;
-    return i >= 11 && (i == n || lineend(p[i]));
+    return n >= 11 && p[0] == ':' && digitsline(p, n, 1, 11);
 }
 
 // A hex line: sixteen hex numbers of one or two digits, blanks between.
