@@ -133,6 +133,29 @@ mode 1
 	txfreq 117.216;
 	rxfreq 106.436;
 };
+=== refgreffreqlarge
+# A greffreq of 120 kHz, which no channel step is: under it the ratios lie
+# below 63 times 63, whose B counter stands one turn of its ten bits below
+# zero, and the value is found only where that turn is read.
+run: vellorydecode -e -U
+set: band 'UHF range 1'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF 9E 0F 0E 05 B6
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 120000.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 253.56;
+	rxfreq 294.58;
+};
 === notfound
 # The squelch type code 2, which no text gives: the block names the nearest
 # text, and standard error the field. The status stays 0.
