@@ -156,6 +156,29 @@ mode 1
 	txfreq 253.56;
 	rxfreq 294.58;
 };
+=== refgreffreqlargeuhf
+# The same at 170 kHz in UHF ranges 2-5, where a turn of the B counter is
+# 1024 times 189: a turn of any other length reads another value.
+run: vellorydecode -e -W
+set: band 'UHF ranges 2-5'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF 53 0F 38 0A 39
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 170000.0;
+rxvcosplit 400.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 483.65;
+	rxfreq 428.58;
+};
 === notfound
 # The squelch type code 2, which no text gives: the block names the nearest
 # text, and standard error the field. The status stays 0.
