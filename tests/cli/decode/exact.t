@@ -179,6 +179,28 @@ mode 1
 	txfreq 483.65;
 	rxfreq 428.58;
 };
+=== refgreffreqlargelowband
+# And at 100 kHz in the low band, where the turn is 1024 times 63.
+run: vellorydecode -e -L
+set: band 'low band'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF 7A 0F 4E 49 39
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 100000.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 46.5;
+	rxfreq 46.5;
+	rxextender yes;
+};
 === notfound
 # The squelch type code 2, which no text gives: the block names the nearest
 # text, and standard error the field. The status stays 0.
