@@ -258,6 +258,10 @@ ln -s "$PWD/absolute" links/absolute
 echo 'links/absolute: the image and the reference card would be written into one file' >experr
 run "a link to an absolute path" 14 "$gen" -o absolute -r links/absolute
 [ -e absolute ] && fail "absolute was created"
+ln -s y links/onebyte
+echo 'links/y: the image and the reference card would be written into one file' >experr
+run "a link whose target is one byte long" 14 "$gen" -o links/onebyte -r links/y
+[ -e links/y ] && fail "links/y was created"
 
 # An output naming the pipe the description file comes through would wait
 # for the end of its own input for ever: refused before anything is opened.
