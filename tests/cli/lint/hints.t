@@ -227,6 +227,43 @@ unexpected token abcdefghijklmnopqrstuvwx at line 5
 warning: line 5: mode 1: abcdefghijklmnopqrstuvwx, an unknown word: no keyword is near it (vellorygen(5) lists them)
 unexpected token abcdefghijklmnopqrstuvwxy at line 6
 warning: line 6: mode 1: abcdefghijklmnopqrstuvwxy, an unknown word: no keyword is near it (vellorygen(5) lists them)
+=== unknownlongnextline
+# A word longer than the 40 bytes its token keeps, with the ; after it on the
+# next line: the hint still finds the word's token, and names its line.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz
+;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz at line 6
+warning: line 5: mode 1: abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz, an unknown word: no keyword is near it (vellorygen(5) lists them)
+=== unknownlongtwoinalist
+# Two unknown words in a scan list, the same in their first 36 bytes and not
+# in the 37th: the second is not taken for the first, and its own line named.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52;
+	rxfreq 146.52;
+	npscanlist 1 abcdefghijklmnopqrstuvwxyzabcdefghijx
+	abcdefghijklmnopqrstuvwxyzabcdefghijy;
+};
+--- stdout
+7F FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token abcdefghijklmnopqrstuvwxyzabcdefghijx; expecting an integer at line 5
+warning: line 5: mode 1: abcdefghijklmnopqrstuvwxyzabcdefghijx, an unknown word in a scan list: it holds mode numbers
+unexpected token abcdefghijklmnopqrstuvwxyzabcdefghijy; expecting an integer at line 6
+warning: line 6: mode 1: abcdefghijklmnopqrstuvwxyzabcdefghijy, an unknown word in a scan list: it holds mode numbers
+warning: line 6: mode 1: npscanlist with scantype none, the default: the radio does not scan the list
 === unknowntwo
 # Two unknown words in a row: each is named, on the line where it stands
 # (the message names the line of the word after it).
