@@ -84,6 +84,17 @@ FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 invalid hex input line format
 warning: line 2 of img: an empty line
+=== emptycrlf
+# The same in a file of CR LF line ends.
+run: vellorydecode -e img
+--- input img hex
+46 46 20 46 46 20 46 46 20 46 46 20 46 46 20 44
+46 20 46 46 20 44 46 20 46 46 20 42 46 20 46 46
+20 45 31 20 32 33 20 36 33 20 34 43 20 32 35 0d
+0a 0d 0a
+--- stderr
+invalid hex input line format
+warning: line 2 of img: an empty line
 === norecord
 run: vellorydecode -e -s img
 --- input img
