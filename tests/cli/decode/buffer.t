@@ -75,3 +75,24 @@ mode 128
 {erased}
 --- stderr
 warning: the image holds more than 128 records; records beyond 128 were not decoded
+=== srecshortbeyond
+# A line that ends before the data its count promises, on the buffer's last
+# byte: the byte it lacks would lie beyond the buffer, and is no blank
+# padding; what it holds stays where it is.
+run: vellorydecode -s
+--- stdin
+S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F
+S11307F0FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF05
+S10507FFFF
+--- stdout
+{head}
+mode 1
+{notone}
+--- stdout repeat 126 from 2
+mode {n}
+{zeros}
+--- stdout
+mode 128
+{erased}
+--- stderr
+warning: the image holds more than 128 records; records beyond 128 were not decoded
