@@ -91,6 +91,15 @@ TEST(readcsvrow, arowfillsitsbufferexactly)
     EXPECT_EQ(got[1].substr(0, 3), "2!:");
 }
 
+TEST(readcsvrow, arowofsixtyfourfieldsisreadwhole)
+{
+    // 64 fields fit, as the refusal of a longer row says; a 65th does not.
+    std::vector<std::string> got = rowsof(std::string(63, ',') + "x\n" + std::string(64, ',') + "y\n");
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0], "1: " + std::string(63, '|') + "x");
+    EXPECT_EQ(got[1].substr(0, 3), "2!:");
+}
+
 TEST(readcsvrow, alongrowiscutandthenextreadwhole)
 {
     std::string data = std::string(5000, 'x') + ",y\n1,2\n";
