@@ -17,29 +17,22 @@ namespace chirp {
 Channel channels[MAXLOCATION + 1];
 bool malformed;
 
-struct Band {
-    long long low;
-    long long high;         // the first frequency above the band
-    const char *name;
+// The band of a radio type, where the core's bandof tells the bands apart,
+// and its name in the messages, by band.
+constexpr const char *bandnames[] = {
+    "the low band, below 100 MHz", "the high band, 100 to 250 MHz", "UHF range 1, 250 to 420 MHz",
+    "UHF ranges 2-5, 420 to 550 MHz", "the 800 band, 550 to 950 MHz",
 };
 
-// The bands of the radio types, as the encoder tells them apart.
-Band bandrange(unsigned radiotype)
+band radioband(unsigned radiotype)
 {
-    switch (radiotype) {
-    case RADIOLOW:
-        return {0, 100000000, "the low band, below 100 MHz"};
-    case RADIOUHF1:
-        return {250000000, 420000000, "UHF range 1, 250 to 420 MHz"};
-    case RADIOUHF25:
-        return {420000000, 550000000, "UHF ranges 2-5, 420 to 550 MHz"};
-    case RADIO800:
-        return {550000000, 950000000, "the 800 band, 550 to 950 MHz"};
-    default:
-        return {100000000, 250000000, "the high band, 100 to 250 MHz"};
-    }
+    return radiotype >= RADIOLOW && radiotype <= RADIO800 ? static_cast<band>(radiotype - RADIOLOW) : HIGHBAND;
 }
 
+bool inband(long long hz, band b)
+{
+    return hz >= 0 && hz <= 0xFFFFFFFFll && bandof(static_cast<unsigned>(hz)) == b;
+}
 
 // "line L, COLUMN VALUE: text" on standard error.
 void name(long long line, int col, const char *value, const char *fmt, ...) __attribute__((format(printf, 4, 5)));
@@ -456,15 +449,15 @@ void readrow(const Row &r, int rowindex)
     }
     if (!squelchof(r, &ch) || !transmitof(r, &ch))
         return;
-    Band b = bandrange(radio);
+    band b = radioband(radio);
     for (int col : {FREQUENCY, DUPLEX}) {
         long long hz = col == FREQUENCY ? ch.rxhz : ch.txhz;
-        if (hz < b.low || hz >= b.high) {
+        if (!inband(hz, b)) {
             char text[32];
             decimaltext(hz, text, sizeof text);
             name(csv.line, col, col == FREQUENCY ? freq : trimmed(cell(r, DUPLEX), buf, sizeof buf),
                  "%s%s MHz is not in %s; the row is left out", col == FREQUENCY ? "" : "the transmit frequency ", text,
-                 b.name);
+                 bandnames[b]);
             return;
         }
     }
