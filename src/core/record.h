@@ -8,6 +8,10 @@
 
 constexpr int RECORDSIZE = 16;
 
+// The forms of an image of records: the generator writes each, the
+// decoder reads each, as the options of both choose them.
+enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3, IMAGEINTEL = 4 };
+
 enum fieldid {
     FSCANLIST, FTXSQUELCH, FTXMPL, FRXSQUELCH, FRXMPL, FTIMEOUT, FTXPOWER, FREFFREQ, FSCANTYPE, FTBSCAN,
     FP2SCANMODE, FNPSCANSOURCE, FSQUELCHTYPE, FP1SCANMODE, FTXRANGE, FRXRANGE, FTXFREQ, FRXFREQ, FRXEXTENDER,

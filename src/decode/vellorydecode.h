@@ -34,9 +34,6 @@ extern int maxused;     // one past the highest image byte filled
 extern int overflow;
 extern int blanktail;
 
-// The image forms the readers take, as the options choose them.
-enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3, IMAGEINTEL = 4 };
-
 // The radio types, indexes into rtype: each chooses its frequency formulas.
 enum radiotype { RADIOLOW = 1, RADIOHIGH = 2, RADIOUHF1 = 3, RADIOUHF25 = 4, RADIO800 = 5 };
 // The radio type of the run, a radiotype.

@@ -7,6 +7,7 @@
 
 #include "encoder.h"
 #include "mode.h"
+#include "record.h"
 
 // Mode n lives in entry n - 1.
 extern Modestruct gmodedef[MAXMODES];
@@ -74,9 +75,6 @@ Settings gensettings();
 // unset given the defaults of the first mode encoded, which the later modes
 // keep. The dump, printed before, shows neither.
 void settleencoding();
-
-// The image forms, as the options choose them.
-enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3, IMAGEINTEL = 4 };
 
 // The image writers. outfmt: an imageform. The image holds gnmodes records,
 // at most MAXMODES; with chiprecords above that, blank records follow up to
