@@ -262,6 +262,12 @@ ln -s y links/onebyte
 echo 'links/y: the image and the reference card would be written into one file' >experr
 run "a link whose target is one byte long" 14 "$gen" -o links/onebyte -r links/y
 [ -e links/y ] && fail "links/y was created"
+# As many links in a row as the system follows: 40, the last to links/end.
+for i in $(seq 1 39); do ln -s "chain$((i + 1))" "links/chain$i"; done
+ln -s end links/chain40
+echo 'links/end: the image and the reference card would be written into one file' >experr
+run "forty links in a row to the card's new file" 14 "$gen" -o links/chain1 -r links/end
+[ -e links/end ] && fail "links/end was created"
 
 # An output naming the pipe the description file comes through would wait
 # for the end of its own input for ever: refused before anything is opened.
