@@ -201,6 +201,28 @@ mode 1
 	rxfreq 46.5;
 	rxextender yes;
 };
+=== refgreffreqstep
+# A greffreq of 1 kHz in the 800 band, whose readings agree on no range that
+# holds it: it is found among the channel steps.
+run: vellorydecode -e -8
+set: band 800
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF 21 0F E7 2A C9
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 1000.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 812.214;
+	rxfreq 830.938;
+};
 === notfound
 # The squelch type code 2, which no text gives: the block names the nearest
 # text, and standard error the field. The status stays 0.
