@@ -223,6 +223,40 @@ mode 1
 	txfreq 812.214;
 	rxfreq 830.938;
 };
+=== refgreffreqsteptwomodes
+# And of 250 Hz in UHF ranges 2-5, where two modes agree on no range that
+# holds it.
+run: vellorydecode -e -W
+set: band 'UHF ranges 2-5'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF F9 BA CC 84 FB
+FF FF FF FF FF DF FF DF FD BF FF 63 97 A7 58 C4
+--- stdout
+{exacthead}
+nmodes 2;
+greffreq 250.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 423.419;
+	rxfreq 425.6715;
+};
+mode 2
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 465.954;
+	rxfreq 463.75;
+};
 === notfound
 # The squelch type code 2, which no text gives: the block names the nearest
 # text, and standard error the field. The status stays 0.
