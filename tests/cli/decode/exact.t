@@ -257,6 +257,41 @@ mode 2
 	txfreq 465.954;
 	rxfreq 463.75;
 };
+=== refgreffreqstep25
+# Two records that the channel step 25 Hz brings back, and no value tried
+# before it.
+run: vellorydecode -e -W
+set: band 'UHF ranges 2-5'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF 73 BE 55 80 D6
+FF FF FF FF FF DF FF DF FD BF FF F2 20 71 B7 8D
+--- stdout
+{exacthead}
+nmodes 2;
+greffreq 25.0;
+rxvcosplit 400.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 526.04;
+	rxfreq 421.13695;
+};
+mode 2
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 431.633;
+	rxfreq 421.9349;
+};
 === notfound
 # The squelch type code 2, which no text gives: the block names the nearest
 # text, and standard error the field. The status stays 0.
