@@ -292,6 +292,28 @@ mode 2
 	txfreq 431.633;
 	rxfreq 421.9349;
 };
+=== refgreffreq16
+# The largest of the smallest values tried, 16 Hz, in the 800 band: no other
+# value brings the transmit VCO range back.
+run: vellorydecode -e -8
+set: band 800
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF B1 C2 4C 66 86
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 16.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 921.58;
+	rxfreq 624.973984;
+};
 === notfound
 # The squelch type code 2, which no text gives: the block names the nearest
 # text, and standard error the field. The status stays 0.
