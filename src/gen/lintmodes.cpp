@@ -88,24 +88,14 @@ Freq checkfreq(const Ctx &c, int kw, double mhz, const char *what)
 // The VCO range the encoder gives a frequency of a band other than the low
 // band under a split: transmit, and receive with the transmit frequency in
 // the same band.
-unsigned txrange(unsigned f, double split)
+unsigned vcorange(unsigned f, double split, bool tx)
 {
     Settings s = defaultsettings;
-    s.txvcosplit = split;
+    (tx ? s.txvcosplit : s.rxvcosplit) = split;
     unsigned txv;
     unsigned rxv;
     selvbits(s, f, f, &txv, &rxv);
-    return txv;
-}
-
-unsigned rxrange(unsigned f, double split)
-{
-    Settings s = defaultsettings;
-    s.rxvcosplit = split;
-    unsigned txv;
-    unsigned rxv;
-    selvbits(s, f, f, &txv, &rxv);
-    return rxv;
+    return tx ? txv : rxv;
 }
 
 bool insideband(unsigned hz, band b)
@@ -144,7 +134,7 @@ void checksplits(const Ctx &c, const Firstmode &first)
     if (b == HIGHBAND || b == UHF1 || b == UHF25) {
         const Stmt &txs = l.stmt[kwslot(TXFREQ)];
         double split = gtxvcosplit != -1.0 ? gtxvcosplit : txsplitdefault(first.tx);
-        if (txrange(c.tx.hz, split) != txrange(c.tx.hz, txsplitdefault(b))) {
+        if (vcorange(c.tx.hz, split, true) != vcorange(c.tx.hz, txsplitdefault(b), true)) {
             if (gtxvcosplit == -1.0)
                 MODEADD(txs, "txfreq %s, compared with the transmit VCO split %s that mode %d of %s leaves in "
                              "force: the image holds the other VCO range than %s's split %s gives",
@@ -156,7 +146,7 @@ void checksplits(const Ctx &c, const Firstmode &first)
         if (c.rx.usable && c.rx.b == b) {
             const Stmt &rxs = l.stmt[kwslot(RXFREQ)];
             double rsplit = grxvcosplit != -1.0 ? grxvcosplit : rxsplitdefault(first.rx);
-            if (rxrange(c.rx.hz, rsplit) != rxrange(c.rx.hz, rxsplitdefault(b))) {
+            if (vcorange(c.rx.hz, rsplit, false) != vcorange(c.rx.hz, rxsplitdefault(b), false)) {
                 if (grxvcosplit == -1.0)
                     MODEADD(rxs, "rxfreq %s, compared with the receive VCO split %s that mode %d of %s leaves in "
                                  "force: the image holds the other VCO range than %s's split %s gives",
