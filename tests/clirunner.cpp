@@ -10,6 +10,8 @@
 //   mask: REGEX                  lines of standard output that match REGEX
 //                                 whole are compared as "<masked>"
 //   stdin from: /dev/zero        standard input opened on a path instead
+//   env: NAME=VALUE              an environment variable set for the run;
+//                                 quoted as a word of run: is
 //   also without: -w             the case runs again without the word -w:
 //                                 the same status, standard output and
 //                                 files, and standard error without the
@@ -97,6 +99,7 @@ struct Case {
     std::vector<std::pair<std::string, Section>> inputs, files;
     std::optional<fs::path> stdinpath;
     std::string alsowithout;
+    std::vector<std::pair<std::string, std::string>> env;
 };
 
 // Where a case comes from: its file, its name within the file (empty for a
@@ -304,6 +307,13 @@ void parsetext(const std::string &where, const fs::path &base, const std::string
                 c.stdinpath = w[0];
             else
                 ADD_FAILURE() << where << ": stdin from: takes a path";
+        } else if (line.rfind("env:", 0) == 0) {
+            std::vector<std::string> w = splitwords(line.substr(4));
+            size_t eq = w.size() == 1 ? w[0].find('=') : std::string::npos;
+            if (eq != std::string::npos && eq > 0)
+                c.env.emplace_back(w[0].substr(0, eq), w[0].substr(eq + 1));
+            else
+                ADD_FAILURE() << where << ": env: takes NAME=VALUE";
         } else if (line.rfind("also without:", 0) == 0) {
             std::vector<std::string> w = splitwords(line.substr(13));
             if (w.size() == 1)
@@ -435,7 +445,7 @@ void runonce(const fs::path &path, const Case &c, const std::vector<std::string>
     std::vector<Runfd> fds;
     if (c.stdinpath)
         fds.push_back({0, *c.stdinpath});
-    Runresult r = runprogram(programpath(argv[0]), argv, {dir, dir, c.in ? c.in->data : "", fds});
+    Runresult r = runprogram(programpath(argv[0]), argv, {dir, dir, c.in ? c.in->data : "", fds, c.env});
     ASSERT_EQ(r.signal, 0) << path << ": the program was ended by signal " << r.signal;
     EXPECT_EQ(r.status, c.status) << "exit status";
 

@@ -102,6 +102,9 @@ Runresult runprogram(const std::string &path, const std::vector<std::string> &ar
             _exit(127);
         if (!setfds(capture, options))
             _exit(127);
+        for (const auto &[name, value] : options.env)
+            if (setenv(name.c_str(), value.c_str(), 1) != 0)
+                _exit(127);
         limitrun();
         execprogram(path, argv);
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A descriptor that a run gets otherwise than the default: closed when path
@@ -24,6 +25,8 @@ struct Runoptions {
     std::filesystem::path capture;
     std::string in;              // the bytes on standard input
     std::vector<Runfd> fds;      // applied last, so they win over in and the captures
+    // Environment variables set for the run, over those of the test.
+    std::vector<std::pair<std::string, std::string>> env = {};
 };
 
 struct Runresult {

@@ -117,6 +117,13 @@ int readcsvrow(FILE *in, Csvreader *r, Csvrow *row);
 // malformed row.
 int decodechirp(FILE *in, const char *name, FILE *out);
 
+// The time on the "# Decoded" line, with its newline: the instant that
+// SOURCE_DATE_EPOCH names, in UTC, or the local time of the run. Returns
+// EXITBAD, after saying why, when the variable holds anything but decimal
+// digits.
+constexpr int DECODEDTIMESIZE = 64;
+int decodedtime(char text[DECODEDTIMESIZE]);
+
 // Exit statuses of the decoder. A file that cannot be opened, or standard
 // output that cannot be written, ends the run with the system error number.
 enum exitstatus {
