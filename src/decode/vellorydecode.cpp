@@ -186,13 +186,17 @@ int main(int argc, char **argv)
 {
     guardstdfds();
     winstart(argv, false);
-    switch (findlongoption(argc, argv, optstring)) {
+    const char *unknown = nullptr;
+    switch (findlongoption(argc, argv, optstring, &unknown)) {
     case LONGHELP:
         printhelp(argv[0]);
         endrun(EXITOK);
     case LONGVERSION:
         printf("vellorydecode v%s\n", VERSION);
         endrun(EXITOK);
+    case LONGUNKNOWN:
+        reportunknown(argv[0], unknown);
+        endrun(EXITBAD);
     case LONGNONE:
         break;
     }
