@@ -334,8 +334,7 @@ void unexpected(const char *word, const char *expecting)
         fprintf(stderr, "unexpected token %s at line %lld\n", word, glineno);
     else
         fprintf(stderr, "unexpected token %s; expecting %s at line %lld\n", word, expecting, glineno);
-    if (glint)
-        hintword(word, expecting);
+    hintword(word, expecting);
 }
 
 // The file writes a DPL code as its octal digits, which the scanner read as

@@ -5,8 +5,11 @@
 // image and the status are those of a run without -w.
 //
 // The scanner tells every token it hands on (notetoken). The hints keep the
-// last two: at a syntax error the parser's lookahead is the one just read,
-// and the slip is often the token before it.
+// last three: at a syntax error the parser's lookahead is the one just read,
+// and the slip is often the token before it, or the statement's keyword
+// before that. A hint is rare and a token is not: a token keeps its kind,
+// its line and at most the first bytes of its text, and the text is made
+// readable only when a hint names it.
 
 #include <algorithm>
 #include <cctype>
@@ -17,23 +20,46 @@
 #include <string_view>
 
 #include "keywords.h"
+#include "lint.h"
 #include "vellorygen.h"
 #include "grammar.hpp"
 
 const char *ginname = "standard input";
 
+void escapetext(const char *text, std::size_t n, char *out, std::size_t size)
+{
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n && k + 5 <= size; i++) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n' || c == '\r' || c == '\t') {
+            out[k++] = '\\';
+            out[k++] = c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
+        } else if (c < 0x20 || c == 0x7f)
+            k += static_cast<std::size_t>(snprintf(out + k, size - k, "\\x%02x", c));
+        else
+            out[k++] = static_cast<char>(c);
+    }
+    if (size > 0)
+        out[std::min(k, size - 1)] = 0;
+}
+
 namespace {
+
+constexpr std::size_t rawmax = 40;
 
 struct Token {
     int tok;            // 0: the end of the file
     long long line;
-    char text[44];      // as written, cut to its first 40 bytes
+    int len;            // of the text as written
+    char raw[rawmax];   // its first bytes, of a number, a text or a word
+    bool formatted;     // text holds them readable
+    char text[4 * rawmax + 8]; // the keyword's name, or raw cut and escaped
     char comma[20];     // a decimal comma and its digits after a whole number
     bool hinted;        // an unknown word that has its hint
 };
 
-// cur: the token just read; prev: the one before.
-Token gtoks[2];
+// cur: the token just read; prev: the one before; prev2: the one before it.
+Token gtoks[3];
 int gcur;
 
 Token &cur()
@@ -43,7 +69,12 @@ Token &cur()
 
 Token &prev()
 {
-    return gtoks[gcur ^ 1];
+    return gtoks[(gcur + 2) % 3];
+}
+
+Token &prev2()
+{
+    return gtoks[(gcur + 1) % 3];
 }
 
 // Where the tokens before cur stand.
@@ -98,12 +129,21 @@ int kwtoken(std::string_view name)
     return -1;
 }
 
+// The whole number a token's first digits give, up to 100000.
+long wholeof(const Token &t)
+{
+    long v = 0;
+    for (int i = 0; i < t.len && i < static_cast<int>(rawmax) && t.raw[i] >= '0' && t.raw[i] <= '9'; i++)
+        v = std::min(v * 10 + (t.raw[i] - '0'), 100000L);
+    return v;
+}
+
 // The effect of the token t, read before cur, on where the tokens stand.
 void passed(const Token &t)
 {
     gclosedmode = 0;
     if (gaftermode && t.tok == INTEGER)
-        gheadmode = std::max(1, static_cast<int>(std::min(std::strtol(t.text, nullptr, 10), 100000L)));
+        gheadmode = static_cast<int>(std::max(1L, wholeof(t)));
     gaftermode = t.tok == MODE;
     if (t.tok == MODE) {
         gheadmode = 0;
@@ -141,6 +181,34 @@ int modenow()
         fprintf(stderr, "warning: line %lld: mode %d: %s\n", line, mode, text);
     else
         fprintf(stderr, "warning: line %lld: %s\n", line, text);
+}
+
+// The token's text as a hint shows it, on one line: a keyword by its name;
+// else as written, cut to its first 37 bytes and "..." where longer, each
+// control character escaped.
+void format(Token &t)
+{
+    if (t.formatted)
+        return;
+    t.formatted = true;
+    if (iskeyword(t.tok)) {
+        kwname(t.tok, t.text, sizeof t.text);
+        return;
+    }
+    if (!(t.tok == DOUBLE || t.tok == INTEGER || t.tok == STRING || t.tok == ERROR)) {
+        t.text[0] = 0;
+        return;
+    }
+    auto n = static_cast<std::size_t>(t.len) > rawmax ? rawmax - 3 : static_cast<std::size_t>(t.len);
+    escapetext(t.raw, n, t.text, sizeof t.text);
+    if (n < static_cast<std::size_t>(t.len))
+        std::strcat(t.text, "...");
+}
+
+void formatall()
+{
+    for (Token &t : gtoks)
+        format(t);
 }
 
 // A token as a user would call it: "the whole number 146".
@@ -284,6 +352,30 @@ bool near(int d, const char *word)
     return d <= 2 && 2 * d < static_cast<int>(std::strlen(word));
 }
 
+// Whether one word begins the other, ignoring case: nonpri and nonpriority.
+bool prefixed(std::string_view a, std::string_view b)
+{
+    if (a.size() > b.size())
+        std::swap(a, b);
+    if (a.size() < 2)
+        return false;
+    for (std::size_t i = 0; i < a.size(); i++)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// A unit after a number, which the language never writes.
+bool isunit(std::string_view w)
+{
+    constexpr std::string_view units[] = {"hz", "khz", "mhz", "ghz", "s", "sec", "secs", "second", "seconds",
+                                          "ms", "w", "watt", "watts", "db"};
+    for (std::string_view u : units)
+        if (w.size() == u.size() && prefixed(w, u))
+            return true;
+    return w.size() == 1 && (w[0] == 's' || w[0] == 'S' || w[0] == 'w' || w[0] == 'W');
+}
+
 // The words that may stand where an unknown word was met, by the text of
 // the grammar's message; the keywords of a mode block where it names none.
 bool admitted(const char *expecting, int tok)
@@ -308,24 +400,20 @@ bool admitted(const char *expecting, int tok)
 void notetoken(int tok, const char *text, int len, const char *comma)
 {
     passed(cur());
-    gcur ^= 1;
+    gcur = (gcur + 1) % 3;
     Token &t = cur();
     t.tok = tok;
     t.line = glineno;
     t.hinted = false;
-    auto n = static_cast<std::size_t>(std::max(len, 0));
-    if (n > 40) {
-        std::memcpy(t.text, text, 37);
-        std::memcpy(t.text + 37, "...", 4);
-    } else {
-        std::memcpy(t.text, text, n);
-        t.text[n] = 0;
-    }
-    // A hint is one line: a string's line ends and tabs show as blanks.
-    for (char *p = t.text; *p != 0; p++)
-        if (std::iscntrl(static_cast<unsigned char>(*p)))
-            *p = ' ';
-    snprintf(t.comma, sizeof t.comma, "%s", comma);
+    t.formatted = false;
+    t.len = std::max(len, 0);
+    // A keyword's text is its name, a mark's the mark itself.
+    if (tok == DOUBLE || tok == INTEGER || tok == STRING || tok == ERROR)
+        std::memcpy(t.raw, text, std::min(static_cast<std::size_t>(t.len), rawmax));
+    if (comma[0] != 0)
+        std::memcpy(t.comma, comma, sizeof t.comma);
+    else
+        t.comma[0] = 0;
     if (tok == LABEL) {
         glabelline = t.line;
         gemptylabel = false;
@@ -338,8 +426,47 @@ void noteemptystring()
         gemptylabel = true;
 }
 
+// The token read before t, of the three kept.
+Token &before(const Token &t)
+{
+    return &t == &cur() ? prev() : prev2();
+}
+
+// The unknown word of a value, which the grammar skips: the statement's
+// keyword, the value the mode keeps, and the word that may have been meant.
+void hintvalue(long long line, int mode, const Token &t, const char *w, const char *expecting)
+{
+    const Token &k = before(t);
+    int best = -1;
+    int bestd = 99;
+    int prefix = -1;
+    for (const Keyword &kw : keywords()) {
+        if (!admitted(expecting, kw.cval))
+            continue;
+        int d = distance(w, kw.cmd);
+        if (d < bestd) {
+            bestd = d;
+            best = kw.cval;
+        }
+        if (prefix < 0 && prefixed(w, kw.cmd))
+            prefix = kw.cval;
+    }
+    int meant = near(bestd, w) ? best : prefix;
+    char name[24];
+    char kept[2 * sizeof(lintcheck::Text)] = "";
+    if (ismodestatement(k.tok))
+        snprintf(kept, sizeof kept, ": the image holds %s %s", k.text,
+                 lintcheck::value(k.tok, gscratchmodedef, lintcheck::glintnotes.scratch).s);
+    if (meant >= 0)
+        hint(line, mode, "%s %s, an unknown word, skipped%s; did you mean %s?", k.text, w, kept,
+             kwname(meant, name, sizeof name));
+    else
+        hint(line, mode, "%s %s, an unknown word, skipped%s (vellorygen(5) lists the words)", k.text, w, kept);
+}
+
 void hintword(const char *word, const char *expecting)
 {
+    formatall();
     // The word is the token before the parser's lookahead, or the lookahead
     // itself when the rule needed none.
     Token *t = nullptr;
@@ -360,6 +487,14 @@ void hintword(const char *word, const char *expecting)
     }
     if (expecting != nullptr && std::strcmp(expecting, "a left brace") == 0) {
         hint(line, mode, "%s, an unknown word where the { of the block is wanted", w);
+        return;
+    }
+    bool valueword = expecting != nullptr && (std::strcmp(expecting, "scan type") == 0 ||
+                                              std::strcmp(expecting, "YES or NO") == 0 ||
+                                              std::strcmp(expecting, "SELECTABLE or FIXED") == 0 ||
+                                              std::strcmp(expecting, "squelch type") == 0);
+    if (valueword && t != nullptr) {
+        hintvalue(line, mode, *t, w, expecting);
         return;
     }
     // The nearest word that may stand here, and, for a statement, the
@@ -383,24 +518,31 @@ void hintword(const char *word, const char *expecting)
             other = k.cval;
         }
     }
+    int prefix = -1;
+    for (const Keyword &k : keywords())
+        if (prefix < 0 && admitted(expecting, k.cval) && prefixed(w, k.cmd))
+            prefix = k.cval;
     char kw[24];
     if (near(bestd, w) && bestd <= otherd)
         hint(line, mode, "%s, an unknown word: did you mean %s?", w, kwname(best, kw, sizeof kw));
     else if (near(otherd, w))
         hint(line, mode, "%s, an unknown word: did you mean %s? That is a %s", w, kwname(other, kw, sizeof kw),
              inblock ? "global statement, outside the mode blocks" : "statement of a mode, inside a mode block");
+    else if (prefix >= 0)
+        hint(line, mode, "%s, an unknown word: did you mean %s?", w, kwname(prefix, kw, sizeof kw));
     else
         hint(line, mode, "%s, an unknown word: no keyword is near it (vellorygen(5) lists them)", w);
 }
 
 void hintsyntax(const char *msg)
 {
+    formatall();
     const Token &c = cur();
     const Token &p = prev();
     int mode = modenow();
     Expected e = expected(msg);
     char kw[24];
-    char found[80];
+    char found[240];
     char want[200];
 
     if (gemptylabel) {
@@ -428,10 +570,22 @@ void hintsyntax(const char *msg)
         }
     }
     if (wants(e, "STRING") && p.tok == LABEL) {
-        if (c.tok == ';')
+        if (c.tok == ';') {
             hint(p.line, mode, "label without its text: write label \"...\";");
-        else
-            hint(c.line, mode, "label %s, a label needs quotation marks: write label \"%s\";", c.text, c.text);
+            return;
+        }
+        // The words up to the end of the statement, as written.
+        char words[120];
+        tokenline(words, sizeof words);
+        hint(c.line, mode, "label %s, a label needs quotation marks: write label \"%s\";", words, words);
+        return;
+    }
+    if (c.tok == ERROR && (p.tok == DOUBLE || p.tok == INTEGER) && isunit(c.text)) {
+        const Token &k = prev2();
+        const char *after = iskeyword(k.tok) ? k.text : "";
+        const char *blank = after[0] != 0 ? " " : "";
+        hint(c.line, mode, "%s%s%s %s, units are not written: write %s%s%s;", after, blank, p.text, c.text, after,
+             blank, p.text);
         return;
     }
     if (c.tok == INTEGER && wants(e, "DOUBLE")) {

@@ -13,13 +13,14 @@
 
 namespace lintcheck {
 
-void add(Finding *list, int *count, int cap, const Stmt &at, const char *fmt, ...)
+void add(Finding *list, int *count, int cap, const Stmt &at, bool always, const char *fmt, ...)
 {
     if (*count >= cap)
         return;
     Finding &f = list[(*count)++];
     f.line = at.line;
     f.seq = at.seq;
+    f.always = always;
     va_list ap;
     va_start(ap, fmt);
     vsnprintf(f.text, sizeof f.text, fmt, ap);
@@ -39,6 +40,8 @@ bool before(const Finding &a, const Finding &b)
 
 void print(const Finding &f)
 {
+    if (!f.always && !glint)
+        return;
     fprintf(stderr, "warning: line %lld: %s\n", f.line, f.text);
 }
 
@@ -50,7 +53,7 @@ void splitfinding(Lintrun *run, int kw, const Splituse &u, const char *range)
     char more[48] = "";
     if (u.count > 1)
         snprintf(more, sizeof more, " and %d more", u.count - 1);
-    add(run->global, &run->nglobal, maxglobalfindings, s,
+    add(run->global, &run->nglobal, maxglobalfindings, s, false,
         "%s %s, outside %s of mode %d (line %lld)%s: the image holds %s VCO range than the band's own split gives",
         kwname(kw).s, globalvalue(kw).s, u.firstband == LOWBAND ? "the low band (in hertz, 1 to 100 MHz)" :
         bandname(u.firstband), u.first, u.firstline, more, range);
@@ -60,15 +63,18 @@ void checkglobals(Lintrun *run)
 {
     for (int kw = firstkw; kw <= LBVCO3SPLITRX; kw++) {
         const Stmt &s = glintnotes.global[kwslot(kw)];
+        char text[3 * sizeof(Text)];
+        if (isglobal(kw) && s.line != 0 && s.sign && signfinding(kw, globalvalue(kw), text, sizeof text))
+            add(run->global, &run->nglobal, maxglobalfindings, s, true, "%s", text);
         if (isglobal(kw) && s.prev != 0) {
-            add(run->global, &run->nglobal, maxglobalfindings, s,
+            add(run->global, &run->nglobal, maxglobalfindings, s, false,
                 "%s %s, the second %s: it replaces that of line %lld", kwname(kw).s, globalvalue(kw).s, kwname(kw).s,
                 s.prev);
         }
     }
     const Stmt &nm = glintnotes.global[kwslot(NMODES)];
     if (nm.line != 0 && gnmodes < 1)
-        add(run->global, &run->nglobal, maxglobalfindings, nm, "nmodes %d, the image holds no mode", gnmodes);
+        add(run->global, &run->nglobal, maxglobalfindings, nm, false, "nmodes %d, the image holds no mode", gnmodes);
     const Stmt &gr = glintnotes.global[kwslot(GREFFREQ)];
     if (gr.line != 0) {
         int users = 0;
@@ -87,7 +93,7 @@ void checkglobals(Lintrun *run)
             fits += fit == REFWANTED;
         }
         if (users > 0 && fits == 0)
-            add(run->global, &run->nglobal, maxglobalfindings, gr,
+            add(run->global, &run->nglobal, maxglobalfindings, gr, true,
                 "greffreq %s, divides the transmit frequency of no mode that uses it: each of them gets another "
                 "reference frequency",
                 real(glintnotes.greffreq).s);
@@ -130,7 +136,7 @@ void lint()
     int g = 0;
     for (int i = 0; i < n; i++) {
         const Modelines &l = notes.lines[order[i]];
-        Finding at{l.block, l.blockseq, {}};
+        Finding at{l.block, l.blockseq, false, {}};
         while (g < run->nglobal && before(run->global[g], at))
             print(run->global[g++]);
         run->nmode = 0;

@@ -1,6 +1,7 @@
 // The lint's notes, taken while the grammar reads the file: where each
 // statement of each block and each global statement was written, and the
-// few texts the settings keep less of. Without -w nothing is noted.
+// few texts the settings keep less of. Every run notes them: the findings
+// where the image holds another value than written are said by default.
 
 #include <algorithm>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 int glint;
 long long gmodeline;
+bool gsigned;
 
 // The flex scanner's text of the token just read.
 extern char *yytext;
@@ -70,6 +72,7 @@ void note(Stmt *s)
     s->prev = s->line;
     s->line = glineno;
     s->seq = ++glintnotes.seq;
+    s->sign = gsigned;
     notewritten(s);
 }
 
@@ -92,11 +95,8 @@ void dpltext(int value, char *text, std::size_t size)
 } // namespace
 
 
-// The side table costs a run without -w nothing.
 void notestmt(int kw)
 {
-    if (!glint)
-        return;
     if (isglobal(kw)) {
         note(&glintnotes.global[kwslot(kw)]);
         return;
@@ -123,8 +123,6 @@ void noteword(int kw, int value)
 
 void noteno(int kw)
 {
-    if (!glint)
-        return;
     openblock();
     note(&glintnotes.scratch.no[kwslot(kw)]);
     glintnotes.scratch.nomask |= std::uint64_t{1} << kwslot(kw);
@@ -132,16 +130,12 @@ void noteno(int kw)
 
 void notedpl(int kw, int value)
 {
-    if (!glint)
-        return;
     dpltext(value, kw == TXDPL ? glintnotes.scratch.txdpl : glintnotes.scratch.rxdpl, sizeof glintnotes.scratch.txdpl);
     notestmt(kw);
 }
 
 void notelabel(const char *written)
 {
-    if (!glint)
-        return;
     glintnotes.scratch.labellen = strlen(written);
     glintnotes.scratch.labelnl = strchr(written, '\n') != nullptr;
     notestmt(LABEL);
@@ -149,8 +143,6 @@ void notelabel(const char *written)
 
 void notescan()
 {
-    if (!glint)
-        return;
     openblock();
     // An entry beyond the list's room was dropped, with a message.
     if (glintnotes.scratch.scancount >= gscratchlistsize)
@@ -211,8 +203,6 @@ void moveblock(Modelines *to, Modelines *from)
 
 void notemode(int n)
 {
-    if (!glint)
-        return;
     openblock();
     Modelines &e = glintnotes.lines[n - 1];
     long long earlier = e.block;

@@ -63,6 +63,8 @@ void printhelp(const char *name)
 [[noreturn]] void usage(const char *name)
 {
     fprintf(stderr, "usage: %s [-dhsvxy] [-o outfile] [-r refcard-file]\n", name);
+    // The line above names the first options only.
+    fprintf(stderr, "%s --help lists every option\n", name);
     endrun(EXITBAD);
 }
 
@@ -219,8 +221,7 @@ const char *chipproblem(long answer)
 void yyerror(const char *s)
 {
     fprintf(stderr, "%s on line %lld\n", s, glineno);
-    if (glint)
-        hintsyntax(s);
+    hintsyntax(s);
 }
 
 int main(int argc, char **argv)
@@ -333,9 +334,10 @@ int main(int argc, char **argv)
         endrun(EXITBAD);
     }
     // Only a file read whole gives the image the findings are about.
-    if (glint && rc == 0) {
+    if (rc == 0) {
         lint();
-        hintnomode();
+        if (glint)
+            hintnomode();
     }
     if (gdebug)
         dumpmodes();

@@ -110,6 +110,7 @@ void dumpmodes();
 // likely mistakes it finds there, in line order. Keywords are token codes.
 extern int glint;
 extern long long gmodeline;             // line of the last MODE word, set by the scanner
+extern bool gsigned;                    // the token just read is a number with a "-" before it
 void notestmt(int kw);                  // the statement of kw just read
 void notereal(int kw, double written);  // the same, with a number the setting keeps less of
 void noteword(int kw, int value);       // a value word; -1, an unknown word, notes nothing
@@ -128,3 +129,10 @@ void noteemptystring();                 // two quotation marks, the second openi
 void hintsyntax(const char *msg);       // after yyerror's message
 void hintword(const char *word, const char *expecting); // after the message of an unknown word
 void hintnomode();
+// Writes text[0, n) into out, of size bytes, with each control character
+// escaped (\n, \r, \t, \x01), so that a message keeps to its line; what
+// does not fit is left out.
+void escapetext(const char *text, std::size_t n, char *out, std::size_t size);
+// The token just read and the rest of its statement on its line, as
+// written, for a hint: without quotation marks, escaped.
+void tokenline(char *out, std::size_t size);
