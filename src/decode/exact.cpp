@@ -5,11 +5,14 @@
 // every field that comes out otherwise is named on the standard error
 // stream.
 
+#include <string>
+
 #include "exact.h"
 
 namespace {
 
-bool isblank(const Record r)
+template <typename Byte>
+bool isblank(const Byte *r)
 {
     for (int i = 0; i < RECORDSIZE; i++)
         if (r[i] != 0xFF)
@@ -18,6 +21,26 @@ bool isblank(const Record r)
 }
 
 } // namespace
+
+int definedrecords(int nrecords)
+{
+    int n = nrecords;
+    while (n > 0 && isblank(bigbuf[n - 1]))
+        n--;
+    return n;
+}
+
+std::string padoption(int nrecords, uint64_t extent)
+{
+    if (extent <= static_cast<uint64_t>(nrecords) * RECORDSIZE)
+        return "";
+    for (const Chip &c : chips)
+        if (extent == static_cast<uint64_t>(c.bytes))
+            return c.name;
+    if (extent % RECORDSIZE != 0 || extent > CHIPMAXBYTES)
+        return "";
+    return std::to_string(extent);
+}
 
 void decodeexact(int nrecords, FILE *out)
 {
