@@ -47,6 +47,8 @@ enum radiotype { RADIOLOW = 1, RADIOHIGH = 2, RADIOUHF1 = 3, RADIOUHF25 = 4, RAD
 extern unsigned radio;
 
 extern const char rtype[6][16];
+// The option that names each radio type, from RADIOLOW on.
+inline constexpr char bandoption[] = "LHUW8";
 
 // Prints the statements of one mode block for the record in binbuf, on
 // standard output or on out. Complements bytes 0-3 of binbuf in place, so the
@@ -64,6 +66,11 @@ void decodeexact(int nrecords, FILE *out);
 // size, or else the size in bytes. Empty where the records read are the
 // whole input, or no -p writes its size.
 std::string padoption(int nrecords, uint64_t extent);
+// When a frequency of the records lies outside the band of the radio type,
+// and decoded as another band every frequency lies in that band and the
+// exact decoding brings back every record, a line on the standard error
+// stream names that band and its option.
+void warnband(int nrecords, unsigned radiotype);
 // The records of the first nrecords up to the last that is not blank.
 int definedrecords(int nrecords);
 
