@@ -19,6 +19,19 @@
 
     const compiled = {};
 
+    // The programs end with the system error number of a file they could
+    // not open or write; emscripten's C library numbers its errors as WASI
+    // does, not as Linux. The errors a run can meet in the memory file
+    // system, by WASI number, with Linux's, which the native programs give.
+    // None is 2 or 14, the programs' own statuses.
+    const linuxerrno = {
+        44: 2,      // ENOENT
+        54: 20,     // ENOTDIR
+        31: 21,     // EISDIR
+        28: 22,     // EINVAL
+        37: 36,     // ENAMETOOLONG
+    };
+
     function frombase64(text) {
         const bin = atob(text.trim());
         const bytes = new Uint8Array(bin.length);
@@ -105,7 +118,7 @@
                 // the heap's bytes come signed.
                 fs.init(() => (pos < stdin.length ? stdin[pos++] : null),
                         b => out.push(b & 0xff), b => err.push(b & 0xff));
-                Object.assign(module.ENV, opts.env || {});
+                Object.assign(module.ENV, window.vellory.env, opts.env || {});
                 before = new Set(filesunder(fs, '/', []));
             }],
             onExit(code) {
@@ -132,10 +145,14 @@
             for (const file of made)
                 files[file] = fs.readFile(file.startsWith('/') ? file : rundir + '/' + file);
         }
-        return {out: new Uint8Array(out), err: utf8(err), status: status === null ? 0 : status, files};
+        const code = status === null ? 0 : status;
+        return {out: new Uint8Array(out), err: utf8(err), status: linuxerrno[code] ?? code, files};
     }
 
     window.vellory = {
+        // Environment variables every run gets (a test may pin the decoder's
+        // time with SOURCE_DATE_EPOCH); options.env adds to them.
+        env: {},
         generate: (description, args, options) => run('vellorygen', description, args || [], options),
         decode: (input, args, options) => run('vellorydecode', input, args || [], options),
     };
