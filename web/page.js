@@ -10,6 +10,7 @@
     const vellory = window.vellory;
 
     const state = {
+        busy: 0,            // handlers of the controls not yet done
         base: 'radio',      // the opened file's name without its extension
         opened: null,       // {bytes, name} of the file last opened
         text: '',           // what the editor held at the last check
@@ -119,19 +120,19 @@
         const {bytes, name} = state.opened;
         const kind = $('kind').value;
         if (kind === 'description') {
-            seteditor(new TextDecoder().decode(bytes), []);
+            await seteditor(new TextDecoder().decode(bytes), []);
             say('Opened ' + name + ' as a description file.');
         } else {
             const args = kind === '-c' ? ['-c', band()] : ['-e', kind, band()];
             const r = await vellory.decode(bytes, [...args, '-f', name], {files: {[name]: bytes}});
             const what = $('kind').selectedOptions[0].textContent;
             if (r.status !== 0) {
-                seteditor(new TextDecoder().decode(r.out), lines(r.err));
+                await seteditor(new TextDecoder().decode(r.out), lines(r.err));
                 say('vellorydecode could not read ' + name + ' as ' + what + ' (status ' + r.status +
                     '): ' + (lines(r.err)[0] || 'no message'), true);
                 return;
             }
-            seteditor(new TextDecoder().decode(r.out), lines(r.err));
+            await seteditor(new TextDecoder().decode(r.out), lines(r.err));
             say('Opened ' + name + ' as ' + what + ', decoded for ' + bandwords(band()) +
                 (r.err ? '; vellorydecode said ' + lines(r.err).length + ' thing(s), listed under Messages.' : '.'));
         }
@@ -147,18 +148,30 @@
 
     // --- The band ------------------------------------------------------------
 
-    // How well the image fits each band: the messages the programs give when
-    // the image is decoded exactly for it and the text checked with -w. The
-    // band with the fewest is named when it is not the one chosen.
+    // How well an image fits each band: the messages the programs give when
+    // it is decoded exactly for the band and the text checked with -w. The
+    // band with the fewest is named when it is not the one chosen. An image
+    // opened is taken as it is (its decoding for a wrong band need not make
+    // it again); else the image of the description.
     async function bandfit() {
-        const g = await vellory.generate(state.text, ['-b']);
         const note = $('bandnote');
         note.hidden = true;
-        if (g.status !== 0)
-            return;
+        let image;
+        let form;
+        const kind = $('kind').value;
+        if (state.opened && kind !== 'description' && kind !== '-c') {
+            image = state.opened.bytes;
+            form = kind;
+        } else {
+            const g = await vellory.generate(state.text, ['-b']);
+            if (g.status !== 0)
+                return;
+            image = g.out;
+            form = '-b';
+        }
         const counts = {};
         for (const b of state.bands) {
-            const d = await vellory.decode(g.out, ['-e', '-b', b.option]);
+            const d = await vellory.decode(image, ['-e', form, b.option]);
             const w = await vellory.generate(d.out, ['-w']);
             counts[b.option] = lines(d.err).length + lines(w.err).length;
         }
@@ -170,10 +183,10 @@
             const use = document.createElement('button');
             use.type = 'button';
             use.textContent = 'Decode for ' + bandwords(best);
-            use.addEventListener('click', async () => {
+            use.addEventListener('click', busy(async () => {
                 $('band').value = best;
                 await bandchanged();
-            });
+            }));
             note.append(use);
             note.hidden = false;
         }
@@ -190,10 +203,10 @@
 
     // --- The editor ----------------------------------------------------------
 
-    function seteditor(text, notes) {
+    async function seteditor(text, notes) {
         $('editor').value = text;
         state.notes = notes;
-        check();
+        await check();
     }
 
     // The line a message names first ("line 14: ...", "... on line 14").
@@ -297,12 +310,13 @@
             drawmodes(new TextDecoder().decode(modes.out), labels);
         else
             drawmodes(null, {});
+        const summary = $('checked');
         if (g.status !== 0)
-            say('vellorygen refuses this description (status ' + g.status + '): ' + (lines(g.err)[0] || 'no message') +
-                ' No image until it is mended.', true);
-        else if (!/^Opened/.test($('status').textContent) || messages.length)
-            say('vellorygen makes an image of ' + (g.out.length / 16) + ' records' +
-                (messages.length ? '; ' + messages.length + ' message(s) under Messages.' : '.'));
+            summary.textContent = 'vellorygen refuses this description (status ' + g.status + '): no image until it is mended.';
+        else
+            summary.textContent = 'vellorygen makes an image of ' + g.out.length / 16 + ' records' +
+                (messages.length ? ', with ' + messages.length + ' message(s).' : '.');
+        summary.className = g.status !== 0 ? 'bad' : '';
     }
 
     // --- The modes -------------------------------------------------------------
@@ -435,57 +449,73 @@
     function imagename() {
         const words = $('form').selectedOptions[0].textContent;
         const chip = $('chip').value;
-        return state.base + (chip ? '-' + chip : '') + (endings[words] || '.img');
+        const form = Object.keys(endings).find(f => words.startsWith(f));
+        return state.base + (chip ? '-' + chip : '') + (form ? endings[form] : '.img');
     }
 
     // --- Wiring ------------------------------------------------------------------
+
+    // A control's handler, counted while it runs (the tests wait for none).
+    function busy(handler) {
+        return async event => {
+            state.busy++;
+            try {
+                await handler(event);
+            } catch (e) {
+                say('The page failed: ' + e, true);
+                throw e;
+            } finally {
+                state.busy--;
+            }
+        };
+    }
 
     function wire() {
         let pending = null;
         $('editor').addEventListener('input', () => {
             // One check a frame at most, the last text winning.
             if (pending === null)
-                pending = requestAnimationFrame(() => {
+                pending = requestAnimationFrame(busy(() => {
                     pending = null;
-                    check();
-                });
+                    return check();
+                }));
         });
         $('editor').addEventListener('scroll', () => {
             $('gutter').scrollTop = $('editor').scrollTop;
         });
-        $('file').addEventListener('change', async () => {
+        $('file').addEventListener('change', busy(async () => {
             const f = $('file').files[0];
             if (f)
                 await openbytes(new Uint8Array(await f.arrayBuffer()), f.name);
-        });
+        }));
         document.addEventListener('dragover', e => {
             e.preventDefault();
             $('drop').classList.add('over');
         });
         document.addEventListener('dragleave', () => $('drop').classList.remove('over'));
-        document.addEventListener('drop', async e => {
+        document.addEventListener('drop', busy(async e => {
             e.preventDefault();
             $('drop').classList.remove('over');
             const f = e.dataTransfer.files[0];
             if (f)
                 await openbytes(new Uint8Array(await f.arrayBuffer()), f.name);
-        });
-        $('example').addEventListener('change', async () => {
+        }));
+        $('example').addEventListener('change', busy(async () => {
             const id = $('example').value;
             if (id)
                 await openbytes(new TextEncoder().encode($(id).textContent), id.slice('example:'.length));
-        });
-        $('kind').addEventListener('change', async () => {
+        }));
+        $('kind').addEventListener('change', busy(async () => {
             if (state.opened)
                 await readopened();
-        });
-        $('band').addEventListener('change', bandchanged);
-        $('getimage').addEventListener('click', () => {
+        }));
+        $('band').addEventListener('change', busy(bandchanged));
+        $('getimage').addEventListener('click', busy(() => {
             const chip = $('chip').value;
-            save([$('form').value, ...(chip ? ['-p', chip] : [])], null, imagename());
-        });
-        $('getcard').addEventListener('click', () => save(['-r', 'card.tr'], 'card.tr', state.base + '.tr'));
-        $('getcsv').addEventListener('click', () => save(['-c', 'list.csv'], 'list.csv', state.base + '.csv'));
+            return save([$('form').value, ...(chip ? ['-p', chip] : [])], null, imagename());
+        }));
+        $('getcard').addEventListener('click', busy(() => save(['-r', 'card.tr'], 'card.tr', state.base + '.tr')));
+        $('getcsv').addEventListener('click', busy(() => save(['-c', 'list.csv'], 'list.csv', state.base + '.csv')));
         $('getdesc').addEventListener('click', () => {
             download(new TextEncoder().encode($('editor').value), state.base + '.vg');
             say('Saved ' + state.base + '.vg.');
