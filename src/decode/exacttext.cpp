@@ -142,8 +142,8 @@ int candidates(const Record r, band b, bool tx, long long ref, long long out[MAX
     // band from below, where only its part in the band is encoded as the
     // band's (100.0 MHz at 4166 Hz).
     if (hz < bandlowest[b] || hz >= bandlowest[b + 1]) {
-        long long start;
-        long long round;
+        long long start = 0;
+        long long round = 0;
         if (wrapped(hz, b, tx, ref, &start, &round)) {
             add(start);
             add(round);

@@ -238,13 +238,17 @@ int main(int argc, char **argv)
         perror("standard output");
         endrun(err);
     }
-    switch (findlongoption(argc, argv, optstring)) {
+    const char *unknown = nullptr;
+    switch (findlongoption(argc, argv, optstring, &unknown)) {
     case LONGHELP:
         printhelp(argv[0]);
         endrun(EXITOK);
     case LONGVERSION:
         printf("vellorygen v%s\n", version);
         endrun(EXITOK);
+    case LONGUNKNOWN:
+        reportunknown(argv[0], unknown);
+        endrun(EXITBAD);
     case LONGNONE:
         break;
     }

@@ -21,6 +21,9 @@ is -) and prints a description file for vellorygen, a mode block a record.
   -v          print the version on standard error
   --help      print this help on standard output
   --version   print the version on standard output
+--- define unknown noeol
+vellorydecode: unrecognized option '{word}'
+vellorydecode --help lists the options
 === help
 run: vellorydecode --help
 === helplast
@@ -36,3 +39,73 @@ status: 2
 --- stdout
 --- stderr
 --version: No such file or directory
+=== he
+# A beginning of a long option's name that no other shares stands for it.
+run: vellorydecode --he
+=== h
+run: vellorydecode -b --h
+=== vers
+run: vellorydecode --vers
+--- stdout
+vellorydecode v1.20rel
+=== v
+run: vellorydecode --v --help
+--- stdout
+vellorydecode v1.20rel
+=== file
+# Any other word that begins with "--" is an unknown option: the run ends
+# before the header, nothing read, rather than reading its letters as
+# options (--file would open "ile").
+run: vellorydecode {word}
+set: word --file
+status: 14
+--- input ile
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stdout
+--- stderr
+{unknown}
+=== foo
+run: vellorydecode -e {word}
+set: word --foo
+status: 14
+--- stdout
+--- stderr
+{unknown}
+=== longer
+# More than the whole name is no beginning of it.
+run: vellorydecode {word}
+set: word --helpx
+status: 14
+--- stdout
+--- stderr
+{unknown}
+=== withvalue
+run: vellorydecode {word}
+set: word --version=2
+status: 14
+--- stdout
+--- stderr
+{unknown}
+=== unknownfirst
+# The first long option decides, as --help before --version does.
+run: vellorydecode -b {word} --help
+set: word --foo
+status: 14
+--- stdout
+--- stderr
+{unknown}
+=== unknownafteroperand
+# Options after the file operand are options too.
+run: vellorydecode img.hex {word}
+set: word --he-
+status: 14
+--- stdout
+--- stderr
+{unknown}
+=== unknownargument
+# As an option's argument it is a name, as --version is.
+run: vellorydecode -f --foo
+status: 2
+--- stdout
+--- stderr
+--foo: No such file or directory

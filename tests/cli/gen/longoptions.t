@@ -21,6 +21,9 @@ or it is -) and writes the code plug image on standard output.
   -h          print the usage line on standard error and end with status 14
   --help      print this help on standard output
   --version   print the version on standard output
+--- define unknown noeol
+vellorygen: unrecognized option '{word}'
+vellorygen --help lists the options
 === help
 run: vellorygen --help
 === helplast
@@ -52,3 +55,40 @@ status: 2
 --- stdout
 --- stderr
 --help: No such file or directory
+=== he
+# A beginning of a long option's name that no other shares stands for it.
+run: vellorygen -b --he
+=== vers
+run: vellorygen --vers --help
+--- stdout
+vellorygen v1.20rel
+=== foo
+# Any other word that begins with "--" is an unknown option, told in long
+# option words rather than as the option "-": the run ends before any file
+# is opened or read.
+run: vellorygen -o image.hex {word} radio.vg
+set: word --foo
+status: 14
+--- input radio.vg
+nmodes 2;
+--- stdout
+--- stderr
+{unknown}
+--- file image.hex absent
+=== longer
+# More than the whole name is no beginning of it.
+run: vellorygen {word}
+set: word --versions
+status: 14
+--- stdout
+--- stderr
+{unknown}
+=== unknownfirst
+# The first long option decides, as --version before --help does.
+run: vellorygen {word} --version
+set: word --out=image.hex
+status: 14
+--- stdout
+--- stderr
+{unknown}
+--- file image.hex absent
