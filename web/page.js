@@ -148,48 +148,36 @@
 
     // --- The band ------------------------------------------------------------
 
-    // How well an image fits each band: the messages the programs give when
-    // it is decoded exactly for the band and the text checked with -w. The
-    // band with the fewest is named when it is not the one chosen. An image
-    // opened is taken as it is (its decoding for a wrong band need not make
-    // it again); else the image of the description.
+    // The decoder names the band whose option fits an image better than the
+    // one named; the page offers to decode for it. An image opened is taken
+    // as it is, else the image of the description.
     async function bandfit() {
         const note = $('bandnote');
         note.hidden = true;
-        let image;
-        let form;
         const kind = $('kind').value;
-        if (state.opened && kind !== 'description' && kind !== '-c') {
-            image = state.opened.bytes;
-            form = kind;
-        } else {
+        let d;
+        if (state.opened && kind !== 'description' && kind !== '-c')
+            d = await vellory.decode(state.opened.bytes, [kind, band()]);
+        else {
             const g = await vellory.generate(state.text, ['-b']);
             if (g.status !== 0)
                 return;
-            image = g.out;
-            form = '-b';
+            d = await vellory.decode(g.out, ['-b', band()]);
         }
-        const counts = {};
-        for (const b of state.bands) {
-            const d = await vellory.decode(image, ['-e', form, b.option]);
-            const w = await vellory.generate(d.out, ['-w']);
-            counts[b.option] = lines(d.err).length + lines(w.err).length;
-        }
-        const best = state.bands.map(b => b.option).reduce((a, b) => (counts[b] < counts[a] ? b : a), band());
-        if (counts[best] < counts[band()]) {
-            note.replaceChildren();
-            note.append('The records fit ' + bandwords(best) + ' better: decoded for it, the programs give ' +
-                        counts[best] + ' message(s), for ' + bandwords(band()) + ' ' + counts[band()] + '. ');
-            const use = document.createElement('button');
-            use.type = 'button';
-            use.textContent = 'Decode for ' + bandwords(best);
-            use.addEventListener('click', busy(async () => {
-                $('band').value = best;
-                await bandchanged();
-            }));
-            note.append(use);
-            note.hidden = false;
-        }
+        const said = lines(d.err).find(l => /decoded as .* \(-\S\)/.test(l));
+        if (said === undefined)
+            return;
+        const best = /decoded as .* \((-\S)\)/.exec(said)[1];
+        note.replaceChildren(said.replace(/^warning: /, 'vellorydecode: ') + ' ');
+        const use = document.createElement('button');
+        use.type = 'button';
+        use.textContent = 'Decode for ' + bandwords(best);
+        use.addEventListener('click', busy(async () => {
+            $('band').value = best;
+            await bandchanged();
+        }));
+        note.append(use);
+        note.hidden = false;
     }
 
     async function bandchanged() {
