@@ -75,8 +75,8 @@ bool commitmode(int n)
 
 void setlabel(const char *s)
 {
-    strncpy(gscratchmodedef.label, s, sizeof gscratchmodedef.label - 1);
-    gscratchmodedef.label[sizeof gscratchmodedef.label - 1] = 0;
+    memset(gscratchmodedef.label, 0, sizeof gscratchmodedef.label);
+    memcpy(gscratchmodedef.label, s, labelkeeps(s));
 }
 
 void addscan(int mode)

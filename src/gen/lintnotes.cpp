@@ -143,6 +143,7 @@ void notelabel(const char *written)
     if (!glint)
         return;
     glintnotes.scratch.labellen = strlen(written);
+    glintnotes.scratch.labelchars = textchars(written, glintnotes.scratch.labellen);
     glintnotes.scratch.labelnl = strchr(written, '\n') != nullptr;
     notestmt(LABEL);
 }
@@ -193,6 +194,7 @@ void moveblock(Modelines *to, Modelines *from)
     memcpy(to->txdpl, from->txdpl, sizeof to->txdpl);
     memcpy(to->rxdpl, from->rxdpl, sizeof to->rxdpl);
     to->labellen = from->labellen;
+    to->labelchars = from->labelchars;
     to->labelnl = from->labelnl;
     to->scancount = from->scancount;
     for (int i = 0; i < from->scancount; i++) {
@@ -203,6 +205,7 @@ void moveblock(Modelines *to, Modelines *from)
     from->blockseq = 0;
     from->txdpl[0] = from->rxdpl[0] = 0;
     from->labellen = 0;
+    from->labelchars = 0;
     from->labelnl = 0;
     from->scancount = 0;
 }
