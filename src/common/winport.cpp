@@ -1,10 +1,13 @@
 // The Windows side of the start-up (winport.h), and an option parser that
 // behaves like the GNU C library's getopt, which the programs are written
 // against: MinGW's own does not reorder operands behind the options, and
-// words its messages otherwise. Built into each program on Windows only.
+// words its messages otherwise. Built into each program on Windows, and
+// into the web page's build, whose C library words them otherwise too.
 
+#ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#endif
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +16,7 @@
 #include "options.h"
 #include "winport.h"
 
+#ifdef _WIN32
 void winstart(char **argv, bool textinput)
 {
     // Every file a program opens, and its standard output and error, take
@@ -33,6 +37,7 @@ void winstart(char **argv, bool textinput)
         name[len - 4] = '\0';
     argv[0] = name;
 }
+#endif
 
 char *optarg;
 int optind = 1;

@@ -94,8 +94,8 @@ bool commitmode(Gen &g, int n, long long line)
 
 void setlabel(Gen &g, const char *s)
 {
-    strncpy(g.gscratchmodedef.label, s, sizeof g.gscratchmodedef.label - 1);
-    g.gscratchmodedef.label[sizeof g.gscratchmodedef.label - 1] = 0;
+    memset(g.gscratchmodedef.label, 0, sizeof g.gscratchmodedef.label);
+    memcpy(g.gscratchmodedef.label, s, labelkeeps(s));
 }
 
 void addscan(Gen &g, int mode, long long line)

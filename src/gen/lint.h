@@ -46,7 +46,8 @@ struct Modelines {
     Stmt no[nkw];           // TXPL NO and its like
     char txdpl[12];         // the digits as written
     char rxdpl[12];
-    std::size_t labellen;   // the label as written, before it was cut
+    std::size_t labellen;   // the label as written, before it was cut: bytes
+    std::size_t labelchars; // and characters
     int labelnl;            // it holds a line end
     int scancount;
     long long scanline[MAXMODES];

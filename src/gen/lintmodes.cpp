@@ -375,10 +375,15 @@ void checkrest(const Ctx &c)
     const Modestruct &m = *c.m;
     const Modelines &l = *c.l;
     const Stmt &label = l.stmt[kwslot(LABEL)];
-    if (l.labellen > 80)
+    if (l.labellen > 80 && l.labelchars == l.labellen)
         // Windows' C library knows no %zu.
         MODEADD(label, "label of %llu characters, the card holds its first 80",
                 static_cast<unsigned long long>(l.labellen));
+    else if (l.labellen > 80)
+        // 80 bytes hold fewer characters of more than one byte each.
+        MODEADD(label, "label of %llu characters (%llu bytes), the card holds its first %llu (80 bytes at most)",
+                static_cast<unsigned long long>(l.labelchars), static_cast<unsigned long long>(l.labellen),
+                static_cast<unsigned long long>(textchars(m.label, strlen(m.label))));
     if (l.labelnl)
         MODEADD(label, "label with a line end in it (a quotation mark missing?), the card holds it as written");
     const Stmt &ext = l.stmt[kwslot(RXEXTENDER)];

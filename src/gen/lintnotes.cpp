@@ -133,8 +133,10 @@ void notelabel(Gen &g, const char *written, long long line)
 {
     if (!g.glint)
         return;
-    g.notes->scratch.labellen = strlen(written);
-    g.notes->scratch.labelnl = strchr(written, '\n') != nullptr;
+    Modelines &s = g.notes->scratch;
+    s.labellen = strlen(written);
+    s.labelchars = textchars(written, s.labellen);
+    s.labelnl = strchr(written, '\n') != nullptr;
     notestmt(g, LABEL, line);
 }
 
@@ -185,6 +187,7 @@ void moveblock(Modelines *to, Modelines *from)
     memcpy(to->txdpl, from->txdpl, sizeof to->txdpl);
     memcpy(to->rxdpl, from->rxdpl, sizeof to->rxdpl);
     to->labellen = from->labellen;
+    to->labelchars = from->labelchars;
     to->labelnl = from->labelnl;
     to->scancount = from->scancount;
     for (int i = 0; i < from->scancount; i++) {
@@ -195,6 +198,7 @@ void moveblock(Modelines *to, Modelines *from)
     from->blockseq = 0;
     from->txdpl[0] = from->rxdpl[0] = 0;
     from->labellen = 0;
+    from->labelchars = 0;
     from->labelnl = 0;
     from->scancount = 0;
 }
