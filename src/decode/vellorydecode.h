@@ -112,7 +112,10 @@ const char *lookname(imagelook look);
 
 // The CSV reader of -c. A row's fields are zero-terminated texts in its
 // buffer; line is the physical line the row begins on. toolong: the row
-// held more than its buffer or CSVMAXFIELDS fields, and is cut.
+// held more than its buffer or CSVMAXFIELDS fields, and is cut. nulfield:
+// the first field that holds a NUL byte (-1 none), which its text would end
+// at. openquote: the line of a quotation mark that the input ends inside
+// (0 none), opening field quotefield.
 constexpr int CSVMAXFIELDS = 64;
 struct Csvrow {
     int nfields;
@@ -121,15 +124,20 @@ struct Csvrow {
     size_t used;
     long long line;
     bool toolong;
+    int nulfield;
+    long long openquote;
+    int quotefield;
+    long long endline;  // the physical line the row ends on
 };
 struct Csvreader {
     long long line;     // physical lines read so far
     bool started;       // past the byte order mark
+    bool body;          // past the header, set by the caller: # begins a row there
     int back[2];        // characters read ahead and given back, the last first
     int nback;
 };
-// Reads the next row, passing over empty lines and comment lines; 0 at the
-// end of the input.
+// Reads the next row, passing over empty lines, and comment lines before
+// the header; CR, CR LF and LF each end a line. 0 at the end of the input.
 int readcsvrow(FILE *in, Csvreader *r, Csvrow *row);
 // vellorydecode -c: reads a CHIRP channel list from in and prints the
 // description file of its channels for the radio type, each checked
