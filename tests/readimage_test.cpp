@@ -26,6 +26,7 @@ protected:
         maxused = 0;
         overflow = 0;
         blanktail = 0;
+        imageextent = 0;
         ihexbase = 0;
         ihexended = 0;
         recordlimit = MAXRECORDS;
@@ -592,6 +593,8 @@ TEST_F(readers, blanktailofachipisnooverflow)
             fclose(in);
             EXPECT_EQ(maxused, EXACTRECORDS * RECORDSIZE) << "form " << f.infmt;
             EXPECT_EQ(overflow, dirty ? 1 : 0) << "form " << f.infmt << (dirty ? ", a byte not blank" : ", all blank");
+            // How far the dump reaches names its chip, a 27512 here.
+            EXPECT_EQ(imageextent, 4096u * RECORDSIZE) << "form " << f.infmt;
         }
     }
     // Without blanktail the padding is records like any other.

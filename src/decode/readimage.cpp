@@ -15,6 +15,7 @@ int maxused;
 int overflow;
 int formhints;
 int blanktail;
+uint64_t imageextent;
 unsigned long ihexbase;
 int ihexended;
 
@@ -61,6 +62,8 @@ uint64_t imagesize()
 // padding of a chip and the run takes that as no part of the image.
 void store(uint64_t address, unsigned value)
 {
+    if (address >= imageextent)
+        imageextent = address + 1;
     if (address >= imagesize()) {
         if (!(blanktail && value == 0xFF))
             overflow = 1;
@@ -123,8 +126,10 @@ int hexbin(const char *inbuf)
         p = end;
     }
     if (offset >= recordlimit) {
+        // The line after the last one, as far as the input reaches.
+        uint64_t at = imageextent > imagesize() ? imageextent : imagesize();
         for (unsigned e : record)
-            store(imagesize(), e);
+            store(at++, e);
         return offset * RECORDSIZE;
     }
     std::memcpy(bigbuf[offset], record, sizeof record);
@@ -193,10 +198,12 @@ int rawbin(FILE *in)
     unsigned char cinbuf[EXACTRECORDS * RECORDSIZE];
     size_t n = fread(cinbuf, 1, imagesize(), in);
     if (n == imagesize()) {
-        // What follows the buffer is read only to see whether it is blank.
+        // What follows the buffer is read only to see whether it is blank,
+        // and as far as the largest chip to see how far it reaches.
         int c;
-        while ((c = getc(in)) != EOF && !overflow)
-            store(imagesize(), static_cast<unsigned>(c));
+        uint64_t at = imagesize();
+        while ((!overflow || at < CHIPMAXBYTES) && (c = getc(in)) != EOF)
+            store(at++, static_cast<unsigned>(c));
     }
     if (formhints)
         binlook = looksof(cinbuf, n, false);

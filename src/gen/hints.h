@@ -1,0 +1,80 @@
+// The hints (hints.cpp) and the words they are said in (hintwords.cpp). The
+// scanner tells every token it hands on (notetoken); the hints keep the last
+// three: at a syntax error the parser's lookahead is the one just read, and
+// the slip is often the token before it, or the statement's keyword before
+// that. A hint is rare and a token is not: a token keeps its kind, its line
+// and the first bytes of a number, a text or a word, and its text is made
+// readable only when a hint names it.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "vellorygen.h"
+
+constexpr std::size_t rawmax = 40;
+
+struct Token {
+    int tok;            // 0: the end of the file
+    long long line;
+    int len;            // of the text as written
+    char raw[rawmax];   // its first bytes, of a number, a text or a word
+    bool formatted;     // text holds it readable
+    char text[4 * rawmax + 8]; // the keyword's name, or raw cut and escaped
+    char comma[20];     // a decimal comma and its digits after a whole number
+    bool hinted;        // an unknown word that has its hint
+};
+
+struct Hints {
+    // cur: the token just read; then the one before, and the one before it.
+    Token toks[3] = {};
+    int cur = 0;
+    // Where the tokens before cur stand.
+    bool aftermode = false;     // prev was MODE
+    int headmode = 0;           // after "mode N", before its "{"; 0 elsewhere
+    int blockmode = 0;          // the block being read; 0 outside
+    long long blockline = 0;    // the line of its MODE word
+    int closedmode = 0;         // the block just ended by prev, a "}"
+    long long labelline = 0;    // the last LABEL
+    bool emptylabel = false;    // two quotation marks after it
+};
+
+namespace hintwords {
+
+bool isvalueword(int tok);
+bool isglobal(int tok);
+bool ismodestatement(int tok);
+bool iskeyword(int tok);
+// A keyword's name as description files are written, in lower case.
+const char *kwname(int tok, char *buf, std::size_t size);
+int kwtoken(std::string_view name);
+// A token as a user would call it: "the whole number 146".
+void said(const Token &t, char *buf, std::size_t size);
+
+// What the parser wanted, from its message: the names after "expecting ",
+// separated by " or ".
+struct Expected {
+    std::string_view name[8];
+    int n;
+};
+Expected expected(const char *msg);
+bool wants(const Expected &e, std::string_view name);
+// The wanted names in words: "a number with a decimal point or no". An
+// unknown word, which the parser admits where it reports one, is left out.
+void wantedsaid(const Expected &e, char *buf, std::size_t size);
+// The whole number's text with ".0": 100 as a tone is 100.0.
+bool zerodecimals(const char *text, int *whole);
+// The distance of two words, ignoring case: letters inserted, dropped,
+// changed, or two neighbours swapped. Long words are not near any keyword.
+int distance(std::string_view a, std::string_view b);
+// A near keyword is at most two slips away, and nearer than half the word.
+bool near(int d, const char *word);
+// The words that may stand where an unknown word was met, by the text of
+// the grammar's message; the keywords of a mode block where it names none.
+bool admitted(const char *expecting, int tok);
+// Whether one word begins the other, ignoring case: nonpri and nonpriority.
+bool prefixed(std::string_view a, std::string_view b);
+// A unit after a number, which the language never writes: Hz, MHz, s.
+bool isunit(std::string_view w);
+
+} // namespace hintwords
