@@ -4,13 +4,8 @@
 #pragma once
 
 #include "encoder.h"
+#include "image.h"
 #include "mode.h"
-
-constexpr int RECORDSIZE = 16;
-
-// The forms of an image of records: the generator writes each, the
-// decoder reads each, as the options of both choose them.
-enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3, IMAGEINTEL = 4 };
 
 enum fieldid {
     FSCANLIST, FTXSQUELCH, FTXMPL, FRXSQUELCH, FRXMPL, FTIMEOUT, FTXPOWER, FREFFREQ, FSCANTYPE, FTBSCAN,

@@ -19,7 +19,7 @@ bool isblank(const Record r)
 
 } // namespace
 
-void decodeexact(int nrecords, FILE *out)
+void decodeexact(const Image &image, int nrecords, FILE *out)
 {
     static Exactimage x;
     x = Exactimage{};
@@ -30,7 +30,7 @@ void decodeexact(int nrecords, FILE *out)
     const Settings any = firstsplits(defaultsettings, 0, 0);
     for (int i = 0; i < x.n; i++) {
         for (int k = 0; k < RECORDSIZE; k++)
-            x.image[i][k] = static_cast<unsigned char>(bigbuf[i][k] & 0xFF);
+            x.image[i][k] = image.bytes[static_cast<std::size_t>(i * RECORDSIZE + k)];
         x.defined[i] = !isblank(x.image[i]);
         if (x.defined[i])
             fromrecord(x.image[i], x.radioband, &x.modes[i], any);

@@ -227,31 +227,31 @@ int main(int argc, char **argv)
     else
         printf("# Decoded %s\n", when);
 
-    offset = 0;
-    maxused = 0;
-    if (opt.exact) {
-        recordlimit = EXACTRECORDS;
-        formhints = 1;
-        // A chip holds the image and blank records after it: the generator
-        // pads them back with -p.
-        blanktail = 1;
-    }
-    int status = readimage(opt.in, opt.infmt, name);
+    Image image;
+    image.name = name;
+    image.recordlimit = opt.exact ? EXACTRECORDS : MAXRECORDS;
+    // A chip holds the image and blank records after it: the generator
+    // pads them back with -p.
+    image.blanktail = opt.exact != 0;
+    std::string input;
+    int readerror = readall(opt.in, input);
+    int status = loadimage(input, readerror, opt.infmt, opt.exact != 0, image);
     if (status != EXITOK)
         endrun(status);
     if (opt.exact) {
         // The exact decoding drops nothing without a word: the generator
         // writes whole records only, so a part of one cannot come back.
-        if (maxused % RECORDSIZE != 0)
+        if (image.used % RECORDSIZE != 0)
             fprintf(stderr, "warning: the image ends in %d bytes that make no whole record; they were not decoded\n",
-                    maxused % RECORDSIZE);
-        decodeexact(maxused / RECORDSIZE, stdout);
+                    image.used % RECORDSIZE);
+        decodeexact(image, image.used / RECORDSIZE, stdout);
         endrun(EXITOK);
     }
 
-    for (int n = 1; n <= maxused / RECORDSIZE; n++) {
+    for (int n = 1; n <= image.used / RECORDSIZE; n++) {
         unsigned binbuf[RECORDSIZE];
-        std::memcpy(binbuf, bigbuf[n - 1], sizeof binbuf);
+        for (int k = 0; k < RECORDSIZE; k++)
+            binbuf[k] = image.bytes[static_cast<std::size_t>((n - 1) * RECORDSIZE + k)];
         printf("mode %d\n{\n", n);
         decode(binbuf);
         printf("};\n");

@@ -81,6 +81,8 @@ void settleencoding();
 // chiprecords, so that the image fills a chip.
 void writeplug(int outfmt, FILE *outfile);
 void writeplug(int outfmt, FILE *outfile, int chiprecords);
+// The same, appended to out.
+void writeplug(int outfmt, std::string &out, int chiprecords);
 int imagerecords();
 // The bytes of a chip for the argument of -p: an EPROM type of CHIPS, or a
 // size in bytes. CHIPNONE for neither, CHIPODD for a size that is no
@@ -91,11 +93,6 @@ constexpr long CHIPODD = -2;
 constexpr long CHIPHUGE = -3;
 constexpr long CHIPMAX = 65536;
 long chipbytes(const char *arg);
-void onebits(unsigned char bitbuf[16]);
-void writebinary(const unsigned char bitbuf[16], FILE *outfile);
-void writehex(const unsigned char bitbuf[16], FILE *outfile);
-int writesrecord(const unsigned char bitbuf[16], FILE *outfile, int offset);
-void writeihex(const unsigned char bitbuf[16], FILE *outfile, int offset);
 
 // The reports.
 void writerefcard(FILE *reffile);
