@@ -562,6 +562,8 @@ TEST_F(readers, blanktailofachipisnooverflow)
             EXPECT_EQ(readimage(f.image(4096, dirty), f.infmt, img), 0);
             EXPECT_EQ(img.used, EXACTRECORDS * RECORDSIZE) << "form " << f.infmt;
             EXPECT_EQ(img.overflow, dirty) << "form " << f.infmt << (dirty ? ", a byte not blank" : ", all blank");
+            // How far the dump reaches names its chip, a 27512 here.
+            EXPECT_EQ(img.extent, 4096u * RECORDSIZE) << "form " << f.infmt;
         }
     }
     // Without img.blanktail the padding is records like any other.

@@ -24,9 +24,12 @@ int readbinary(std::string_view input, Image &image)
     std::uint64_t size = imagesize(image);
     std::size_t n = input.size() < size ? input.size() : static_cast<std::size_t>(size);
     std::size_t pos = n;
-    // What follows the buffer is read only to see whether it is blank.
-    while (pos < input.size() && !image.overflow)
-        store(image, size, static_cast<unsigned char>(input[pos++]));
+    // What follows the buffer is read only to see whether it is blank, and
+    // as far as the largest chip to see how far it reaches.
+    while (pos < input.size() && (!image.overflow || pos < CHIPMAXBYTES)) {
+        store(image, pos, static_cast<unsigned char>(input[pos]));
+        pos++;
+    }
     if (pos == input.size() && image.readerror != 0)
         return readfailed(image);
     if (n < RECORDSIZE) {

@@ -64,8 +64,10 @@ int hexbin(Image &image, const char *inbuf)
         p = end;
     }
     if (image.offset >= image.recordlimit) {
+        // The line after the last one, as far as the input reaches.
+        std::uint64_t at = image.extent > imagesize(image) ? image.extent : imagesize(image);
         for (unsigned e : record)
-            store(image, imagesize(image), e);
+            store(image, at++, e);
         return image.offset * RECORDSIZE;
     }
     for (int i = 0; i < RECORDSIZE; i++)

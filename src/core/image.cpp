@@ -99,6 +99,7 @@ void startreading(Image &image)
     image.byteline.assign(size, 0);
     image.used = 0;
     image.overflow = false;
+    image.extent = 0;
     image.line = 0;
     image.offset = 0;
     image.ihexbase = 0;
@@ -110,6 +111,8 @@ void startreading(Image &image)
 
 void store(Image &image, std::uint64_t address, unsigned value)
 {
+    if (address >= image.extent)
+        image.extent = address + 1;
     if (address >= imagesize(image)) {
         if (!(image.blanktail && value == 0xFF))
             image.overflow = true;

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,17 @@ constexpr int RECORDSIZE = 16;
 // The most records an image holds: the generator's table, the exact
 // decoding's buffer.
 constexpr int IMAGERECORDS = 256;
+
+// The EPROMs an image is written into: the generator pads an image to one
+// (-p), and the decoder tells a dump of one by its size.
+struct Chip {
+    const char *name;
+    long bytes;
+};
+inline constexpr Chip chips[] = {
+    {"2716", 2048}, {"2732", 4096}, {"2764", 8192}, {"27128", 16384}, {"27256", 32768}, {"27512", 65536},
+};
+inline constexpr std::uint64_t CHIPMAXBYTES = chips[std::size(chips) - 1].bytes;
 
 // IMAGENONE is the guess for bytes of no form.
 enum imageform { IMAGENONE = 0, IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3, IMAGEINTEL = 4 };
@@ -25,7 +37,10 @@ enum imageform { IMAGENONE = 0, IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3, IM
 // 16 r. A reader sizes bytes to recordlimit records and fills them from the
 // input: used is then one past the highest byte filled, and a byte beyond
 // the buffer is dropped and sets overflow, unless blanktail is set and it
-// is blank (0xFF), the padding of a chip.
+// is blank (0xFF), the padding of a chip. extent is one past the highest
+// byte the input gave, those beyond the buffer included (of a binary input,
+// as far as the largest chip once one was not blank): the size of the chip
+// a dump was read from.
 struct Image {
     std::vector<unsigned char> bytes;
     int used = 0;
@@ -38,6 +53,7 @@ struct Image {
 
     // Found by a reader.
     bool overflow = false;
+    std::uint64_t extent = 0;
     std::string err;            // lines for standard error, in order
     std::string refused;        // the line refused, as the reader took it
     long long refusedline = 0;  // its number, 0 when no line was refused

@@ -162,21 +162,38 @@ int decodechirp(FILE *in, const char *inname, FILE *out)
     bool header = false;
     int rows = 0;
     while (readcsvrow(in, &reader, &row)) {
-        bool empty = true;
+        bool empty = row.nulfield < 0 && row.openquote == 0;
         for (int i = 0; i < row.nfields; i++)
             empty = empty && blank(row.field[i]);
         if (empty)
             continue;
         if (!header) {
             header = true;
+            reader.body = true;
+            // A header cut short would leave columns unread, or read
+            // a column's name as another's.
+            const char *cut = row.toolong ? "is longer than 4096 bytes or 64 fields"
+                              : row.openquote != 0 ? "has a quotation mark that no quotation mark closes"
+                              : row.nulfield >= 0 ? "holds a NUL byte"
+                              : nullptr;
+            if (cut != nullptr) {
+                fprintf(stderr, "line %lld: the header %s: its columns cannot be told\n", row.line, cut);
+                return EXITBAD;
+            }
             for (int i = 0; i < row.nfields; i++) {
-                char buf[64];
-                trimmed(row.field[i], buf, sizeof buf);
+                std::string word = trimmed(row.field[i]);
                 for (int c = 0; c < NCOLUMNS; c++)
-                    if (strcmp(buf, columnnames[c]) == 0 && at[c] < 0)
+                    if (strcasecmp(word.c_str(), columnnames[c]) == 0 && at[c] < 0)
                         at[c] = i;
             }
+            for (int c = 0; c < NCOLUMNS; c++) {
+                std::string word = at[c] >= 0 ? trimmed(row.field[at[c]]) : "";
+                if (at[c] >= 0 && word != columnnames[c])
+                    name(row.line, c, word.c_str(), "read as %s, without regard to case; CHIRP reads a "
+                                "column by its exact name and leaves this one out", columnnames[c]);
+            }
             if (at[FREQUENCY] < 0) {
+                saynotes();
                 fprintf(stderr, "line %lld: a CHIRP channel list has a Frequency column, this header none\n",
                         row.line);
                 return EXITBAD;
@@ -187,6 +204,7 @@ int decodechirp(FILE *in, const char *inname, FILE *out)
         readrow(r, rows++);
     }
     if (ferror(in)) {
+        saynotes();
         int err = errno != 0 ? errno : EIO;
         fprintf(stderr, "%s: %s\n", inname, strerror(err));
         return err;
@@ -199,6 +217,7 @@ int decodechirp(FILE *in, const char *inname, FILE *out)
     // A list from Location 0 moves up by one: mode n is Location n - 1.
     int shift = channels[0].used ? 1 : 0;
     if (shift && channels[MAXLOCATION].used) {
+        namerow(channels[MAXLOCATION].who);
         name(channels[MAXLOCATION].line, LOCATION, "256",
              "the list begins at 0, and the image holds modes 1 to 256; the row is left out");
         channels[MAXLOCATION].used = false;
@@ -228,7 +247,8 @@ int decodechirp(FILE *in, const char *inname, FILE *out)
         if (mode > 32) {
             char text[16];
             snprintf(text, sizeof text, "%s", ch.skip == SKIPP ? "P" : "");
-            name(ch.line, SKIP, text, "the scan list holds modes 1 to 32: mode %d is not scanned", mode);
+            namerow(ch.who);
+            name(ch.line, SKIP, text, "the scan list holds modes 1 to 32: a mode past 32 is not scanned");
         } else {
             members[nmembers++] = mode;
         }
@@ -237,6 +257,7 @@ int decodechirp(FILE *in, const char *inname, FILE *out)
         const Channel &ch = channels[loc];
         if (!ch.used)
             continue;
+        namerow(ch.who);
         if (ch.skip == SKIPP)
             name(ch.line, SKIP, "P", "the radio has no priority channel of its own: the image scans it as any other");
         if (anyskip && nmembers == 0 && ch.skip == SKIPS)
@@ -250,12 +271,13 @@ int decodechirp(FILE *in, const char *inname, FILE *out)
         const Channel &ch = channels[loc];
         if (!ch.used)
             continue;
+        namerow(ch.who);
         check(ch);
         fprintf(out, "mode %d\n{\n", loc + shift);
         if (ch.haslabel)
             fprintf(out, "\tlabel \"%s\";\n", ch.label);
-        if (ch.comment[0] != 0)
-            fprintf(out, "\t# %s\n", ch.comment);
+        if (!ch.comment.empty())
+            fprintf(out, "\t# %s\n", ch.comment.c_str());
         char text[32];
         decimaltext(ch.rxhz, text, sizeof text);
         fprintf(out, "\trxfreq %s;\n", text);
@@ -276,5 +298,6 @@ int decodechirp(FILE *in, const char *inname, FILE *out)
         }
         fputs("};\n", out);
     }
+    saynotes();
     return malformed ? EXITBAD : EXITOK;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "vellorydecode.h"
 
@@ -49,7 +50,8 @@ struct Channel {
     bool skipgiven;
     int txcolumn;       // the column that gives the transmit frequency
     int refreq;
-    char comment[160];
+    std::string comment;
+    std::string who;    // the row in messages: its Location and Name
 };
 
 
@@ -62,10 +64,16 @@ extern Channel channels[MAXLOCATION + 1];
 // Set by a malformed row: the run ends with status 14 after the last row.
 extern bool malformed;
 
-// "line L, COLUMN VALUE: text" on standard error.
+// A message of the row on line L, column COLUMN (a field the header names
+// no column for when negative, see columnof), the cell's VALUE: said by
+// saynotes, with the row that namerow named last.
 void name(long long line, int col, const char *value, const char *fmt, ...) __attribute__((format(printf, 4, 5)));
-// The text without the blanks around it, into buf.
-const char *trimmed(const char *s, char *buf, size_t size);
+void namerow(const std::string &who);
+// Every message of the list on standard error, in row order, a kind that
+// repeats said once with the rows it covers.
+void saynotes();
+// The text without the blanks around it, whole.
+std::string trimmed(const char *s);
 // A whole millionths value as the description file writes it: the decimals
 // it needs, one at least.
 void decimaltext(long long m, char *buf, size_t size);

@@ -49,16 +49,8 @@ struct Options {
 // The radio type each band option names.
 radiotype radiooption(int c)
 {
-    constexpr struct {
-        char option;
-        radiotype type;
-    } options[] = {
-        {'L', RADIOLOW}, {'H', RADIOHIGH}, {'U', RADIOUHF1}, {'W', RADIOUHF25}, {'8', RADIO800},
-    };
-    for (const auto &o : options)
-        if (o.option == c)
-            return o.type;
-    return RADIOHIGH;
+    const char *at = strchr(bandoption, c);
+    return at != nullptr && c != 0 ? static_cast<radiotype>(RADIOLOW + (at - bandoption)) : RADIOHIGH;
 }
 
 void printhelp(const char *name)
@@ -220,31 +212,47 @@ int main(int argc, char **argv)
                when);
         endrun(decodechirp(opt.in, name, stdout));
     }
-    if (opt.exact)
-        printf("# Decoded %s# Decoded exactly: vellorygen turns this file into the same image,"
-               " except where a warning said otherwise\n\n",
-               when);
-    else
-        printf("# Decoded %s\n", when);
+    // The exact decoding's promise names the chip of a dump, which only the
+    // whole image tells: it comes after the image is read.
+    printf("# Decoded %s", when);
+    if (!opt.exact)
+        putchar('\n');
 
     Image image;
     image.name = name;
     image.recordlimit = opt.exact ? EXACTRECORDS : MAXRECORDS;
-    // A chip holds the image and blank records after it: the generator
-    // pads them back with -p.
-    image.blanktail = opt.exact != 0;
+    // A chip holds the image and blank records after it: records beyond the
+    // buffer that are blank lose nothing (the generator pads them back with
+    // -p), so only one that is not blank is warned of.
+    image.blanktail = true;
     std::string input;
     int readerror = readall(opt.in, input);
     int status = loadimage(input, readerror, opt.infmt, opt.exact != 0, image);
+    // A dump longer than the records read, blank beyond them, comes back
+    // through -p: a chip's image of its defined records.
+    std::string pad =
+        opt.exact && status == EXITOK && !image.overflow ? padoption(image.used / RECORDSIZE, image.extent) : "";
+    if (!pad.empty())
+        printf("# Decoded exactly from a dump of %llu bytes: vellorygen -p %s turns this file into the same image,"
+               " except where a warning said otherwise\n\n",
+               static_cast<unsigned long long>(image.extent), pad.c_str());
+    else if (opt.exact)
+        printf("# Decoded exactly: vellorygen turns this file into the same image,"
+               " except where a warning said otherwise\n\n");
     if (status != EXITOK)
         endrun(status);
+    warnband(image, image.used / RECORDSIZE, radio);
     if (opt.exact) {
         // The exact decoding drops nothing without a word: the generator
         // writes whole records only, so a part of one cannot come back.
         if (image.used % RECORDSIZE != 0)
             fprintf(stderr, "warning: the image ends in %d bytes that make no whole record; they were not decoded\n",
                     image.used % RECORDSIZE);
-        decodeexact(image, image.used / RECORDSIZE, stdout);
+        if (pad.empty() && !image.overflow && image.extent > static_cast<uint64_t>(image.used))
+            fprintf(stderr, "warning: blank bytes follow the records up to byte %llu, a size vellorygen -p does not pad to;"
+                    " they were not decoded\n", static_cast<unsigned long long>(image.extent));
+        decodeexact(image, pad.empty() ? image.used / RECORDSIZE : definedrecords(image, image.used / RECORDSIZE),
+                    stdout);
         endrun(EXITOK);
     }
 

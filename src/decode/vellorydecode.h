@@ -22,6 +22,8 @@ enum radiotype { RADIOLOW = 1, RADIOHIGH = 2, RADIOUHF1 = 3, RADIOUHF25 = 4, RAD
 extern unsigned radio;
 
 extern const char rtype[6][16];
+// The option that names each radio type, from RADIOLOW on.
+inline constexpr char bandoption[] = "LHUW8";
 
 // Prints the statements of one mode block for the record in binbuf, on
 // standard output or on out. Complements bytes 0-3 of binbuf in place, so the
@@ -34,6 +36,18 @@ void decode(std::span<unsigned, RECORDSIZE> binbuf, FILE *out);
 // on out; a line on the standard error stream for every field that no text
 // reproduces.
 void decodeexact(const Image &image, int nrecords, FILE *out);
+// The argument of vellorygen -p that writes the blank records beyond the
+// nrecords records read again, to the extent of the input: the chip of that
+// size, or else the size in bytes. Empty where the records read are the
+// whole input, or no -p writes its size.
+std::string padoption(int nrecords, uint64_t extent);
+// When a frequency of the records lies outside the band of the radio type,
+// and decoded as another band every frequency lies in that band and the
+// exact decoding brings back every record, a line on the standard error
+// stream names that band and its option.
+void warnband(const Image &image, int nrecords, unsigned radiotype);
+// The records of the first nrecords up to the last that is not blank.
+int definedrecords(const Image &image, int nrecords);
 
 // Reads the whole of in into bytes; returns the system error number of a
 // read that failed, 0 when the input came to its end.
@@ -50,7 +64,10 @@ const char *lookname(imageform look);
 
 // The CSV reader of -c. A row's fields are zero-terminated texts in its
 // buffer; line is the physical line the row begins on. toolong: the row
-// held more than its buffer or CSVMAXFIELDS fields, and is cut.
+// held more than its buffer or CSVMAXFIELDS fields, and is cut. nulfield:
+// the first field that holds a NUL byte (-1 none), which its text would end
+// at. openquote: the line of a quotation mark that the input ends inside
+// (0 none), opening field quotefield.
 constexpr int CSVMAXFIELDS = 64;
 struct Csvrow {
     int nfields;
@@ -59,15 +76,20 @@ struct Csvrow {
     size_t used;
     long long line;
     bool toolong;
+    int nulfield;
+    long long openquote;
+    int quotefield;
+    long long endline;  // the physical line the row ends on
 };
 struct Csvreader {
     long long line;     // physical lines read so far
     bool started;       // past the byte order mark
+    bool body;          // past the header, set by the caller: # begins a row there
     int back[2];        // characters read ahead and given back, the last first
     int nback;
 };
-// Reads the next row, passing over empty lines and comment lines; 0 at the
-// end of the input.
+// Reads the next row, passing over empty lines, and comment lines before
+// the header; CR, CR LF and LF each end a line. 0 at the end of the input.
 int readcsvrow(FILE *in, Csvreader *r, Csvrow *row);
 // vellorydecode -c: reads a CHIRP channel list from in and prints the
 // description file of its channels for the radio type, each checked

@@ -1,4 +1,4 @@
-// The image: the mode records of modes 1 to gnmodes, padded with blank
+// The image: the mode records of modes 1 to g.gnmodes, padded with blank
 // records to the size of a chip on request, written by the core in the form
 // asked. A failed write leaves the stream in error; the driver checks that
 // when it closes the stream.
@@ -12,14 +12,6 @@
 
 namespace {
 
-struct Chip {
-    const char *name;
-    long bytes;
-};
-
-constexpr Chip chips[] = {
-    {"2716", 2048}, {"2732", 4096}, {"2764", 8192}, {"27128", 16384}, {"27256", 32768}, {"27512", 65536},
-};
 
 } // namespace
 
@@ -48,37 +40,38 @@ long chipbytes(const char *arg)
 }
 
 // The table holds MAXMODES entries whatever the description file asked for.
-int imagerecords()
+int imagerecords(const Gen &g)
 {
-    if (gnmodes > MAXMODES)
+    if (g.gnmodes > MAXMODES)
         return MAXMODES;
-    return gnmodes < 0 ? 0 : gnmodes;
+    return g.gnmodes < 0 ? 0 : g.gnmodes;
 }
 
-void writeplug(int outfmt, FILE *outfile)
+void writeplug(Gen &g, int outfmt, FILE *outfile)
 {
-    writeplug(outfmt, outfile, 0);
+    writeplug(g, outfmt, outfile, 0);
 }
 
-void writeplug(int outfmt, FILE *outfile, int chiprecords)
+void writeplug(Gen &g, int outfmt, FILE *outfile, int chiprecords)
 {
     std::string out;
-    writeplug(outfmt, out, chiprecords);
+    writeplug(g, outfmt, out, chiprecords);
     std::fwrite(out.data(), 1, out.size(), outfile);
 }
 
-void writeplug(int outfmt, std::string &out, int chiprecords)
+void writeplug(Gen &g, int outfmt, std::string &out, int chiprecords)
 {
-    int nmodes = imagerecords();
+    int nmodes = imagerecords(g);
     int nrecords = chiprecords > nmodes ? chiprecords : nmodes;
 
-    const Settings settings = gensettings();
+    const Settings settings = g.settings;
     Image image;
     // Records past the defined modes are blank: all bits 1.
     image.bytes.assign(static_cast<std::size_t>(nrecords) * RECORDSIZE, 0xFF);
     image.used = nrecords * RECORDSIZE;
     for (int k = 0; k < nmodes; k++)
-        if (gmodedef[k].defined)
-            calcbits(&gmodedef[k], settings, image.bytes.data() + static_cast<std::size_t>(k) * RECORDSIZE, stderr);
+        if (g.gmodedef[k].defined)
+            calcbits(&g.gmodedef[k], settings, image.bytes.data() + static_cast<std::size_t>(k) * RECORDSIZE,
+                     g.messages);
     writeimage(static_cast<imageform>(outfmt), image, out);
 }
