@@ -1,7 +1,6 @@
 // What the four image forms share: the form table and the guess of a form,
 // the hex digits of a line, and where a reader stores a byte.
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
@@ -204,24 +203,4 @@ int readlines(std::string_view input, Image &image, int (*linebin)(Image &image,
             image.line++;
     }
     return image.readerror != 0 ? readfailed(image) : 0;
-}
-
-void appendf(std::string &to, const char *fmt, ...)
-{
-    char buf[512];
-    va_list ap;
-    va_start(ap, fmt);
-    int n = std::vsnprintf(buf, sizeof buf, fmt, ap);
-    va_end(ap);
-    if (n < 0)
-        return;
-    if (static_cast<std::size_t>(n) < sizeof buf) {
-        to.append(buf, static_cast<std::size_t>(n));
-        return;
-    }
-    std::string big(static_cast<std::size_t>(n) + 1, '\0');
-    va_start(ap, fmt);
-    std::vsnprintf(big.data(), big.size(), fmt, ap);
-    va_end(ap);
-    to.append(big.data(), static_cast<std::size_t>(n));
 }

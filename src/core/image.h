@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "textout.h"
+
 constexpr int RECORDSIZE = 16;
 // The most records an image holds: the generator's table, the exact
 // decoding's buffer.
@@ -152,4 +154,3 @@ int readfailed(Image &image);
 // line ends in LF, CR LF or CR alone.
 bool nextline(std::string_view input, std::size_t &pos, char inbuf[INBUFSIZE]);
 int readlines(std::string_view input, Image &image, int (*linebin)(Image &image, const char *inbuf));
-void appendf(std::string &to, const char *fmt, ...) __attribute__((format(printf, 2, 3)));

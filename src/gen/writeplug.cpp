@@ -1,19 +1,12 @@
 // The image: the mode records of modes 1 to g.gnmodes, padded with blank
-// records to the size of a chip on request, written by the core in the form
-// asked. A failed write leaves the stream in error; the driver checks that
-// when it closes the stream.
+// records to the size of a chip on request, written into a string by the
+// core's writer of the form asked; and the chip sizes of -p.
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "vellorygen.h"
-
-namespace {
-
-
-} // namespace
 
 long chipbytes(const char *arg)
 {
@@ -47,16 +40,9 @@ int imagerecords(const Gen &g)
     return g.gnmodes < 0 ? 0 : g.gnmodes;
 }
 
-void writeplug(Gen &g, int outfmt, FILE *outfile)
+void writeplug(Gen &g, int outfmt, std::string &out)
 {
-    writeplug(g, outfmt, outfile, 0);
-}
-
-void writeplug(Gen &g, int outfmt, FILE *outfile, int chiprecords)
-{
-    std::string out;
-    writeplug(g, outfmt, out, chiprecords);
-    std::fwrite(out.data(), 1, out.size(), outfile);
+    writeplug(g, outfmt, out, 0);
 }
 
 void writeplug(Gen &g, int outfmt, std::string &out, int chiprecords)
