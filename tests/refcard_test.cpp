@@ -7,24 +7,22 @@
 
 namespace {
 
-std::string card()
+std::string card(const Gen &g)
 {
-    FILE *f = tmpfile();
-    EXPECT_NE(f, nullptr);
-    writerefcard(f);
-    std::string s = readall(f);
-    fclose(f);
+    std::string s;
+    writerefcard(g, s);
     return s;
 }
 
 // The row of the card, without the 11 header lines and ".TE".
 std::string onerow(const Modestruct &m)
 {
-    initglobals();
-    gnmodes = 1;
-    gmodedef[0] = m;
-    gmodedef[0].defined = 1;
-    std::string s = card();
+    Genrun run;
+    Gen &g = run.g();
+    g.gnmodes = 1;
+    g.gmodedef[0] = m;
+    g.gmodedef[0].defined = 1;
+    std::string s = card(g);
     size_t start = 0;
     for (int i = 0; i < 11; i++)
         start = s.find('\n', start) + 1;

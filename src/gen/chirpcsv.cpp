@@ -14,6 +14,7 @@
 #include "encoder.h"
 #include "numbers.h"
 #include "record.h"
+#include "textout.h"
 #include "vellorygen.h"
 
 namespace {
@@ -131,6 +132,7 @@ void tonetext(double tone, char *buf, size_t size)
 struct Comment {
     char text[1024];
     size_t len;
+    Diagnostics *messages;
 };
 
 void addcomment(Comment *c, const char *csvname, int mode, const char *why, const char *fmt, ...)
@@ -150,35 +152,36 @@ void addcomment(Comment *c, const char *csvname, int mode, const char *why, cons
         c->len = sizeof c->text;
     // The statement without its semicolon.
     stmt[strlen(stmt) - 1] = 0;
-    fprintf(stderr, "%s: mode %d: %s: %s; it is in Comment\n", csvname, mode, stmt, why);
+    reportf(c->messages, Severity::warning, 0, mode, 0, "%s: mode %d: %s: %s; it is in Comment", csvname, mode, stmt,
+            why);
 }
 
 // A field as CSV needs it: quoted when it holds a separator, a quotation
 // mark, a line end or blanks at its ends, with its quotation marks doubled.
-void csvfield(FILE *f, const char *s)
+void csvfield(std::string &f, const char *s)
 {
     size_t n = strlen(s);
     bool quote = n != 0 && (s[0] == ' ' || s[n - 1] == ' ' || strpbrk(s, ",\"\r\n") != nullptr);
     if (!quote) {
-        fputs(s, f);
+        f += s;
         return;
     }
-    fputc('"', f);
+    f += '"';
     for (const char *p = s; *p != 0; p++) {
         if (*p == '"')
-            fputc('"', f);
-        fputc(*p, f);
+            f += '"';
+        f += *p;
     }
-    fputc('"', f);
+    f += '"';
 }
 
-void mhz(FILE *f, long long hz)
+void mhz(std::string &f, long long hz)
 {
     if (hz < 0) {
-        fputc('-', f);
+        f += '-';
         hz = -hz;
     }
-    fprintf(f, "%lld.%06lld", hz / 1000000, hz % 1000000);
+    appendf(f, "%lld.%06lld", hz / 1000000, hz % 1000000);
 }
 
 // The scan list of a record, as a 32-bit word of modes 1 (bit 31) to 32.
@@ -191,17 +194,19 @@ unsigned scanword(const unsigned char rec[16])
 // Names each byte of a record that the list gives back otherwise; a mode
 // whose transmit frequency is in another band than its receive one does
 // not come back at all (vellorydecode -c reads one band).
-void saylost(const char *csvname, int mode, const Modebytes &image, const Modebytes &back, long long tx, long long rx)
+void saylost(Diagnostics *messages, const char *csvname, int mode, const Modebytes &image, const Modebytes &back,
+             long long tx, long long rx)
 {
     if (tx < 0 || tx > 0xFFFFFFFFll || bandof(static_cast<unsigned>(tx)) != bandof(static_cast<unsigned>(rx))) {
-        fprintf(stderr, "%s: mode %d: the transmit frequency is in another band than the receive one: vellorydecode "
-                "-c leaves the row out\n", csvname, mode);
+        reportf(messages, Severity::warning, 0, mode, 0, "%s: mode %d: the transmit frequency is in another band than the "
+                "receive one: vellorydecode -c leaves the row out", csvname, mode);
         return;
     }
     for (size_t i = 0; i < image.size(); i++)
         if (image[i] != back[i])
-            fprintf(stderr, "%s: mode %d: byte %u of its record: the image holds %02X, the list gives back %02X; no "
-                    "column of the list carries it\n", csvname, mode, static_cast<unsigned>(i + 1), image[i], back[i]);
+            reportf(messages, Severity::warning, 0, mode, 0, "%s: mode %d: byte %u of its record: the image holds %02X, the "
+                    "list gives back %02X; no column of the list carries it", csvname, mode, static_cast<unsigned>(i + 1),
+                    image[i], back[i]);
 }
 
 // The length of the UTF-8 character at s, 0 where none begins: CHIRP
@@ -224,7 +229,7 @@ size_t utf8char(const unsigned char *s)
 // written as '?', and named; a label a spreadsheet would run as a formula
 // named too, and written as it is, since CHIRP would take a leading quote
 // into the channel's name.
-std::string listlabel(const char *csvname, int mode, const char *label)
+std::string listlabel(Diagnostics *messages, const char *csvname, int mode, const char *label)
 {
     std::string out;
     bool bad = false;
@@ -240,11 +245,11 @@ std::string listlabel(const char *csvname, int mode, const char *label)
         }
     }
     if (bad)
-        fprintf(stderr, "%s: mode %d: label \"%s\": bytes that are no UTF-8, which CHIRP refuses the whole list for; "
-                "the list holds ? for each\n", csvname, mode, out.c_str());
+        reportf(messages, Severity::warning, 0, mode, 0, "%s: mode %d: label \"%s\": bytes that are no UTF-8, which CHIRP "
+                "refuses the whole list for; the list holds ? for each", csvname, mode, out.c_str());
     if (!out.empty() && strchr("=+-@", out[0]) != nullptr)
-        fprintf(stderr, "%s: mode %d: label \"%s\": opened in a spreadsheet, it is a formula; the list holds it as "
-                "written, as CHIRP reads it\n", csvname, mode, out.c_str());
+        reportf(messages, Severity::warning, 0, mode, 0, "%s: mode %d: label \"%s\": opened in a spreadsheet, it is a "
+                "formula; the list holds it as written, as CHIRP reads it", csvname, mode, out.c_str());
     return out;
 }
 
@@ -253,14 +258,14 @@ const char *const squelchtypes[4] = {"andor", "andstd", "invalid", "stdstd"};
 
 } // namespace
 
-void writechirpcsv(FILE *csv, const char *csvname)
+void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
 {
-    int nmodes = imagerecords();
-    const Settings settings = gensettings();
-    static Modebytes records[MAXMODES];
+    int nmodes = imagerecords(g);
+    const Settings settings = g.settings;
+    Modebytes records[MAXMODES];
     for (int k = 0; k < nmodes; k++)
-        if (gmodedef[k].defined)
-            records[k] = encodemode(settings, gmodedef[k]);
+        if (g.gmodedef[k].defined)
+            records[k] = encodemode(settings, g.gmodedef[k]);
 
     // CHIRP's Skip says which channels the one scan of the radio takes in:
     // it holds the scan of an image whose every mode scans the same list,
@@ -270,7 +275,7 @@ void writechirpcsv(FILE *csv, const char *csvname)
     unsigned commontype = 2;
     unsigned common = 0;
     for (int k = 0; k < nmodes; k++) {
-        if (!gmodedef[k].defined)
+        if (!g.gmodedef[k].defined)
             continue;
         const unsigned char *rec = records[k].data();
         unsigned type = rec[9] >> 6;
@@ -289,9 +294,9 @@ void writechirpcsv(FILE *csv, const char *csvname)
     unsigned defined32 = 0;
     bool past32 = false;
     for (int k = 0; k < nmodes; k++) {
-        if (gmodedef[k].defined && k < 32)
+        if (g.gmodedef[k].defined && k < 32)
             defined32 |= 1u << (31 - k);
-        past32 = past32 || (gmodedef[k].defined && k >= 32);
+        past32 = past32 || (g.gmodedef[k].defined && k >= 32);
     }
     if (common != 0 && ((common & ~defined32) != 0 || ((defined32 & ~common) == 0 && !past32)))
         commonscan = false;
@@ -300,27 +305,27 @@ void writechirpcsv(FILE *csv, const char *csvname)
     // defaults, with the VCO splits of its first mode's frequencies.
     Settings backsettings = defaultsettings;
     for (int k = 0; k < nmodes; k++) {
-        if (!gmodedef[k].defined)
+        if (!g.gmodedef[k].defined)
             continue;
         const unsigned char *rec = records[k].data();
-        backsettings = firstsplits(defaultsettings, static_cast<unsigned>(heldhz(settings, gmodedef[k], rec, true)),
-                                   static_cast<unsigned>(heldhz(settings, gmodedef[k], rec, false)));
+        backsettings = firstsplits(defaultsettings, static_cast<unsigned>(heldhz(settings, g.gmodedef[k], rec, true)),
+                                   static_cast<unsigned>(heldhz(settings, g.gmodedef[k], rec, false)));
         break;
     }
 
     int lastdefined = 0;
     for (int k = 0; k < nmodes; k++)
-        if (gmodedef[k].defined)
+        if (g.gmodedef[k].defined)
             lastdefined = k + 1;
 
-    fputs(header, csv);
+    csv += header;
     for (int k = 0; k < nmodes; k++) {
-        const Modestruct &m = gmodedef[k];
+        const Modestruct &m = g.gmodedef[k];
         if (!m.defined)
             continue;
         const unsigned char *rec = records[k].data();
         int mode = k + 1;
-        Comment comment{};
+        Comment comment{{}, 0, g.messages};
         const char *nocolumn = "CHIRP has no column for it";
         // The mode as the list gives it back through vellorydecode -c, with
         // what Comment holds written back: what differs from the image
@@ -442,41 +447,42 @@ void writechirpcsv(FILE *csv, const char *csvname)
         if (bandof(tohertz(m.rxfreq)) == LOWBAND && (rec[11] & 1u) != 0)
             addcomment(&comment, csvname, mode, nocolumn, "rxextender no;");
 
-        fprintf(csv, "%d,", mode);
-        csvfield(csv, listlabel(csvname, mode, m.label).c_str());
-        fputc(',', csv);
+        appendf(csv, "%d,", mode);
+        csvfield(csv, listlabel(g.messages, csvname, mode, m.label).c_str());
+        csv += ',';
         mhz(csv, rx);
         // Duplex and Offset give the transmit frequency; a transmit
         // frequency in another band than the receive one is a split.
         if (tx == rx) {
-            fputs(",,0.000000,", csv);
+            csv += ",,0.000000,";
         } else if (tx <= 0 || bandof(tohertz(m.txfreq)) != bandof(tohertz(m.rxfreq))) {
-            fputs(",split,", csv);
+            csv += ",split,";
             mhz(csv, tx);
-            fputc(',', csv);
+            csv += ',';
         } else {
-            fputs(tx > rx ? ",+," : ",-,", csv);
+            csv += tx > rx ? ",+," : ",-,";
             mhz(csv, tx > rx ? tx - rx : rx - tx);
-            fputc(',', csv);
+            csv += ',';
         }
         // The step of the reference frequency, 4166 Hz as CHIRP rounds it.
         char step[16];
         snprintf(step, sizeof step, "%.2f", static_cast<double>(refof(settings, m, rec)) / 1000.0);
         const char *skip = commonscan && common != 0 && (mode > 32 || (common & (1u << (32 - mode))) == 0) ? "S" : "";
-        fprintf(csv, "%s,%s,%s,%s,%s,%s,%s,FM,%s,%s,%s,", tmode, rtone, ctone, dtcs, polarity, rxdtcs, cross, step,
+        appendf(csv, "%s,%s,%s,%s,%s,%s,%s,FM,%s,%s,%s,", tmode, rtone, ctone, dtcs, polarity, rxdtcs, cross, step,
                 skip, (rec[8] & 4u) != 0 ? "High" : "Low");
         comment.text[comment.len < sizeof comment.text ? comment.len : sizeof comment.text - 1] = 0;
         csvfield(csv, comment.text);
-        fputs(",,,,\n", csv);
+        csv += ",,,,\n";
 
         back.rxfreq = exactvalue(rx);
         back.txfreq = exactvalue(tx);
         back.txpower = (rec[8] & 4u) != 0 ? 1 : 0;
         bool known;
         back.refreq = steprefreq(llround(strtod(step, nullptr) * 1e6), tx, &known);
-        saylost(csvname, mode, records[k], encodemode(backsettings, back), tx, rx);
+        saylost(g.messages, csvname, mode, records[k], encodemode(backsettings, back), tx, rx);
     }
     if (lastdefined != nmodes)
-        fprintf(stderr, "%s: the image holds %d records, the list gives back %d: CHIRP has no column for nmodes %d\n",
-                csvname, nmodes, lastdefined, nmodes);
+        reportf(g.messages, Severity::warning, 0, 0, 0,
+                "%s: the image holds %d records, the list gives back %d: CHIRP has no column for nmodes %d", csvname,
+                nmodes, lastdefined, nmodes);
 }
