@@ -233,20 +233,9 @@ int main(int argc, char **argv)
         perror("standard output");
         endrun(err);
     }
-    const char *unknown = nullptr;
-    switch (findlongoption(argc, argv, optstring, &unknown)) {
-    case LONGHELP:
-        printhelp(argv[0]);
-        endrun(EXITOK);
-    case LONGVERSION:
-        printf("vellorygen v%s\n", version);
-        endrun(EXITOK);
-    case LONGUNKNOWN:
-        reportunknown(argv[0], unknown);
-        endrun(EXITBAD);
-    case LONGNONE:
-        break;
-    }
+    longoption answered = answerlongoption(argc, argv, optstring, printhelp, "vellorygen v" VELLORY_VERSION "\n");
+    if (answered != LONGNONE)
+        endrun(answered == LONGUNKNOWN ? EXITBAD : EXITOK);
     openinput(argc, argv);
     checkoutputs(argc, argv);
 
