@@ -178,20 +178,9 @@ int main(int argc, char **argv)
 {
     guardstdfds();
     winstart(argv, false);
-    const char *unknown = nullptr;
-    switch (findlongoption(argc, argv, optstring, &unknown)) {
-    case LONGHELP:
-        printhelp(argv[0]);
-        endrun(EXITOK);
-    case LONGVERSION:
-        printf("vellorydecode v%s\n", VERSION);
-        endrun(EXITOK);
-    case LONGUNKNOWN:
-        reportunknown(argv[0], unknown);
-        endrun(EXITBAD);
-    case LONGNONE:
-        break;
-    }
+    longoption answered = answerlongoption(argc, argv, optstring, printhelp, "vellorydecode v" VELLORY_VERSION "\n");
+    if (answered != LONGNONE)
+        endrun(answered == LONGUNKNOWN ? EXITBAD : EXITOK);
     Options opt;
     readoptions(argc, argv, &opt);
     char timetext[DECODEDTIMESIZE];
