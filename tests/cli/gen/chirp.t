@@ -213,6 +213,8 @@ mode 1 { rxfreq 52.4075; txfreq 49.9975; };
 Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
 1,,52.406250,-,2.406250,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,
 --- stderr
+warning: line 1: mode 1: rxfreq 52.4075, not on a step of the reference frequency 6250 Hz, which txfreq chose: the image receives on 52.40625 MHz
+warning: line 1: mode 1: txfreq 49.9975, not on a step of the reference frequency 6250 Hz: the image transmits on 50.0 MHz
 no valid ref. frequencies for 49997500
 list.csv: mode 1: byte 12 of its record: the image holds 76, the list gives back B6; no column of the list carries it
 list.csv: the image holds 32 records, the list gives back 1: CHIRP has no column for nmodes 32
