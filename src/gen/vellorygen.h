@@ -56,8 +56,8 @@ struct Gen {
     int gfatal = EXITOK;
     long long gmodeline = 0;    // line of the last MODE word, set by the scanner
     const char *ginname = "standard input"; // the description file, as the user named it
-    std::unique_ptr<lintcheck::Lintnotes> notes;    // under -w
-    std::unique_ptr<Hints> hints;                   // under -w
+    std::unique_ptr<lintcheck::Lintnotes> notes;
+    std::unique_ptr<Hints> hints;
     Diagnostics *messages = nullptr;
     Input input;
     void *scanner = nullptr;    // flex's, while the file is read
@@ -83,6 +83,15 @@ void endscanner(Gen &g);
 // The text of the token the scanner read last, as flex holds it; null
 // before the first.
 const char *tokentext(const Gen &g);
+// Whether that token is a number with a "-" before it.
+bool tokensigned(const Gen &g);
+// That token and the rest of its statement on its line, as written, for a
+// hint: without quotation marks, escaped.
+void tokenline(const Gen &g, char *out, std::size_t size);
+// Writes text[0, n) into out, of size bytes, with each control character
+// escaped (\n, \r, \t, \x01), so that a message keeps to its line; what
+// does not fit is left out.
+void escapetext(const char *text, std::size_t n, char *out, std::size_t size);
 
 // Reports nothing more: the grammar and the scanner set it as they stop.
 void parsefailed(Gen &g, int status);

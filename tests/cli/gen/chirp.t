@@ -18,6 +18,7 @@ Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPola
 2,Club,146.940000,-,0.600000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1 2; timeout 180;,,,,
 4,Odd tone,467.550000,-,5.000000,Cross,88.5,88.5,023,NR,023,->DTCS,FM,6.25,,Low,txpl 123.4;,,,,
 --- stderr
+warning: line 7: mode 5: a block for mode 5, the image holds modes 1 to 4: it is not in the image
 non-standard tx pl 123.4 will be programmed anyway
 list.csv: mode 2: scantype nonpri: CHIRP has no column for it; it is in Comment
 list.csv: mode 2: npscanlist 1 2: CHIRP has no column for it; it is in Comment
@@ -47,6 +48,7 @@ status: 14
 mode 1 { txfreq 146.52 };
 --- stderr
 syntax error, unexpected '}', expecting ';' on line 1
+warning: line 1: mode 1: a ; is missing after the number 146.52
 --- file list.csv
 === nodirectory
 run: vellorygen -c nodir/list.csv
