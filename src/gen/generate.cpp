@@ -184,6 +184,8 @@ Genresult rungen(int argc, char **argv, Input input, const char *inname, Genio &
             return r;
         default:
             failure(io.messages, "usage: %s [-dhsvxy] [-o outfile] [-r refcard-file]", argv[0]);
+            // The line above names the first options only.
+            failure(io.messages, "%s --help lists every option", argv[0]);
             r.status = EXITBAD;
             return r;
         }
@@ -209,9 +211,10 @@ Genresult rungen(int argc, char **argv, Input input, const char *inname, Genio &
         return r;
     }
     // Only a file read whole gives the image the findings are about.
-    if (g.glint && rc == 0) {
+    if (rc == 0) {
         lint(g);
-        hintnomode(g);
+        if (g.glint)
+            hintnomode(g);
     }
     if (debug) {
         dumpmodes(g, out);

@@ -56,8 +56,8 @@ struct Gen {
     int gfatal = EXITOK;
     long long gmodeline = 0;    // line of the last MODE word, set by the scanner
     const char *ginname = "standard input"; // the description file, as the user named it
-    std::unique_ptr<lintcheck::Lintnotes> notes;    // under -w
-    std::unique_ptr<Hints> hints;                   // under -w
+    std::unique_ptr<lintcheck::Lintnotes> notes;
+    std::unique_ptr<Hints> hints;
     Diagnostics *messages = nullptr;
     Input input;
     void *scanner = nullptr;    // flex's, while the file is read
@@ -83,6 +83,15 @@ void endscanner(Gen &g);
 // The text of the token the scanner read last, as flex holds it; null
 // before the first.
 const char *tokentext(const Gen &g);
+// Whether that token is a number with a "-" before it.
+bool tokensigned(const Gen &g);
+// That token and the rest of its statement on its line, as written, for a
+// hint: without quotation marks, escaped.
+void tokenline(const Gen &g, char *out, std::size_t size);
+// Writes text[0, n) into out, of size bytes, with each control character
+// escaped (\n, \r, \t, \x01), so that a message keeps to its line; what
+// does not fit is left out.
+void escapetext(const char *text, std::size_t n, char *out, std::size_t size);
 
 // Reports nothing more: the grammar and the scanner set it as they stop.
 void parsefailed(Gen &g, int status);
@@ -103,8 +112,8 @@ void settleencoding(Gen &g);
 // The image writers. outfmt: an imageform. The image holds g.gnmodes
 // records, at most MAXMODES; with chiprecords above that, blank records
 // follow up to chiprecords, so that the image fills a chip.
-void writeplug(Gen &g, int outfmt, std::string &outfile);
-void writeplug(Gen &g, int outfmt, std::string &outfile, int chiprecords);
+void writeplug(Gen &g, int outfmt, std::string &out);
+void writeplug(Gen &g, int outfmt, std::string &out, int chiprecords);
 int imagerecords(const Gen &g);
 // The bytes of a chip for the argument of -p: an EPROM type of CHIPS, or a
 // size in bytes. CHIPNONE for neither, CHIPODD for a size that is no
@@ -115,11 +124,6 @@ constexpr long CHIPODD = -2;
 constexpr long CHIPHUGE = -3;
 constexpr long CHIPMAX = 65536;
 long chipbytes(const char *arg);
-void onebits(unsigned char bitbuf[16]);
-void writebinary(const unsigned char bitbuf[16], std::string &outfile);
-void writehex(const unsigned char bitbuf[16], std::string &outfile);
-void writesrecord(const unsigned char bitbuf[16], std::string &outfile, int offset);
-void writeihex(const unsigned char bitbuf[16], std::string &outfile, int offset);
 
 // The reports.
 void writerefcard(const Gen &g, std::string &reffile);
