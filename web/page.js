@@ -152,8 +152,9 @@
     // one named; the page offers to decode for it. An image opened is taken
     // as it is, else the image of the description.
     async function bandfit() {
-        const note = $('bandnote');
-        note.hidden = true;
+        const notes = [$('bandnote'), $('tablenote')];
+        for (const note of notes)
+            note.hidden = true;
         const kind = $('kind').value;
         let d;
         if (state.opened && kind !== 'description' && kind !== '-c')
@@ -168,16 +169,19 @@
         if (said === undefined)
             return;
         const best = /decoded as .* \((-\S)\)/.exec(said)[1];
-        note.replaceChildren(said.replace(/^warning: /, 'vellorydecode: ') + ' ');
-        const use = document.createElement('button');
-        use.type = 'button';
-        use.textContent = 'Decode for ' + bandwords(best);
-        use.addEventListener('click', busy(async () => {
-            $('band').value = best;
-            await bandchanged();
-        }));
-        note.append(use);
-        note.hidden = false;
+        // Beside the band's choice and above the table it changes.
+        for (const note of notes) {
+            note.replaceChildren(said.replace(/^warning: /, 'vellorydecode: ') + ' ');
+            const use = document.createElement('button');
+            use.type = 'button';
+            use.textContent = 'Decode for ' + bandwords(best);
+            use.addEventListener('click', busy(async () => {
+                $('band').value = best;
+                await bandchanged();
+            }));
+            note.append(use);
+            note.hidden = false;
+        }
     }
 
     async function bandchanged() {
