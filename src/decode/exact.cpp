@@ -24,10 +24,10 @@ bool isblank(const Byte *r)
 
 } // namespace
 
-int definedrecords(int nrecords)
+int definedrecords(const Image &image, int nrecords)
 {
     int n = nrecords;
-    while (n > 0 && isblank(bigbuf[n - 1]))
+    while (n > 0 && isblank(image.bytes.data() + static_cast<std::size_t>(n - 1) * RECORDSIZE))
         n--;
     return n;
 }
@@ -60,18 +60,18 @@ bool inband(const Checkmode &m, bool tx, band b)
     return at == b || (b == BAND800 && at == ABOVEBANDS);
 }
 
-// The text of each of the first nrecords records of bigbuf for a radio of
+// The text of each of the first nrecords records of the image for a radio of
 // band b. With inbandonly, false at the first frequency of a text outside
 // the band, the records after it left without a text; the frequencies of
 // the reference code 1 wait for the greffreq chosen for all records.
-bool recordtexts(Exactimage &x, int nrecords, band b, bool inbandonly)
+bool recordtexts(Exactimage &x, const Image &image, int nrecords, band b, bool inbandonly)
 {
     x = Exactimage{};
     x.radioband = b;
     x.n = nrecords < EXACTRECORDS ? nrecords : EXACTRECORDS;
     for (int i = 0; i < x.n; i++) {
         for (int k = 0; k < RECORDSIZE; k++)
-            x.image[i][k] = static_cast<unsigned char>(bigbuf[i][k] & 0xFF);
+            x.image[i][k] = image.bytes[static_cast<std::size_t>(i * RECORDSIZE + k)];
         x.defined[i] = !isblank(x.image[i]);
         if (!x.defined[i])
             continue;
@@ -109,11 +109,11 @@ bool fits(const Exactimage &x, bool rebuilt)
 
 } // namespace
 
-void warnband(int nrecords, unsigned radiotype)
+void warnband(const Image &image, int nrecords, unsigned radiotype)
 {
     auto x = std::make_unique<Exactimage>();
     auto named = static_cast<band>(radiotype - RADIOLOW);
-    if (recordtexts(*x, nrecords, named, true)) {
+    if (recordtexts(*x, image, nrecords, named, true)) {
         imagetext(*x);
         if (fits(*x, false))
             return;
@@ -122,7 +122,7 @@ void warnband(int nrecords, unsigned radiotype)
     for (int b = LOWBAND; b < ABOVEBANDS; b++) {
         if (b == named)
             continue;
-        if (!recordtexts(*x, nrecords, static_cast<band>(b), true))
+        if (!recordtexts(*x, image, nrecords, static_cast<band>(b), true))
             continue;
         imagetext(*x);
         if (!fits(*x, true))
@@ -142,10 +142,10 @@ void warnband(int nrecords, unsigned radiotype)
                 bandoption[named], others);
 }
 
-void decodeexact(int nrecords, FILE *out)
+void decodeexact(const Image &image, int nrecords, FILE *out)
 {
     static Exactimage x;
-    recordtexts(x, nrecords, static_cast<band>(radio - 1), false);
+    recordtexts(x, image, nrecords, static_cast<band>(radio - 1), false);
     imagetext(x);
 
     fprintf(out, "nmodes %d;\n", x.n);

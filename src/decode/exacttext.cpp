@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "exact.h"
@@ -14,57 +15,38 @@ namespace {
 // A mode with every field at the generator's default.
 void checkinit(Checkmode *m)
 {
-    Modestruct d;
-    initmode(&d);
     *m = Checkmode{};
-    m->timeout = d.timeout;
-    m->txpower = d.txpower;
-    m->refreq = d.refreq;
-    m->scantype = d.scantype;
-    m->tbscan = d.tbscan;
-    m->p2scanmode = d.p2scanmode;
-    m->npscansource = d.npscansource;
-    m->squelchtype = d.squelchtype;
-    m->p1scanmode = d.p1scanmode;
-    m->rxextender = d.rxextender;
+    initmode(&m->mode);
+    m->mode.defined = 1;
 }
 
 // The mode definition the generator reads from the text: the scanner keeps
 // exactvalue of a decimal text.
 void tomode(const Checkmode &c, Modestruct *m)
 {
-    initmode(m);
-    m->defined = 1;
-    m->scanlistsize = c.scanlistsize;
-    for (int i = 0; i < c.scanlistsize; i++)
-        m->npscanlist[i] = c.scanlist[i];
-    m->txdplflag = c.txdplflag;
-    m->txdpl = c.txdpl;
-    m->txdplinv = c.txdplinv;
-    m->txplflag = c.txplflag;
+    *m = c.mode;
     m->txpl = exactvalue(c.txplmillionths);
-    m->txmpl = c.txmpl;
-    m->rxdplflag = c.rxdplflag;
-    m->rxdpl = c.rxdpl;
-    m->rxdplinv = c.rxdplinv;
-    m->rxplflag = c.rxplflag;
     m->rxpl = exactvalue(c.rxplmillionths);
-    m->rxmpl = c.rxmpl;
-    m->timeout = c.timeout;
-    m->txpower = c.txpower;
-    m->refreq = c.refreq;
-    m->scantype = c.scantype;
-    m->tbscan = c.tbscan;
-    m->p2scanmode = c.p2scanmode;
-    m->npscansource = c.npscansource;
-    m->squelchtype = c.squelchtype;
-    m->p1scanmode = c.p1scanmode;
     m->txfreq = c.txfreqset ? exactvalue(c.txhz) : 0.0;
     m->rxfreq = c.rxfreqset ? exactvalue(c.rxhz) : 0.0;
-    m->rxextender = c.rxextender;
 }
 
-constexpr int MAXCANDIDATES = 10;
+constexpr int MAXCANDIDATES = 16;
+
+// The splits of one direction that a description file without split
+// statements has in band b, in hertz: the VCO range of a frequency changes
+// at each.
+int defaultsplits(band b, bool tx, long long out[3])
+{
+    if (b != LOWBAND) {
+        out[0] = std::llround((tx ? txsplitdefault(b) : rxsplitdefault(b)) * 1e6);
+        return 1;
+    }
+    const int *group = tx ? lbtxsplits : lbrxsplits;
+    for (int j = 0; j < 3; j++)
+        out[j] = static_cast<long long>(defaultsettings.*splitsettings[group[j]].value);
+    return 3;
+}
 
 // Under a small reference frequency the B counter outgrows its ten bits,
 // which keep it only modulo 1024 (and a ratio below 63 times 63 makes it
@@ -137,6 +119,21 @@ int candidates(const Record r, band b, bool tx, long long ref, long long out[MAX
             if (unhalved <= EDGE800)
                 add(unhalved);
         }
+        // A run that a default split cuts holds frequencies of two VCO
+        // ranges: the roundest of each side, for the text that gives the
+        // record's range without a split statement (49.9975 MHz, which
+        // transmits on 50.0 MHz, on the range below the split at 50.0).
+        bool down = b == LOWBAND && tx;
+        long long runlo = down ? hz - ref + 1 : hz;
+        long long runhi = down ? hz : hz + (b == BAND800 ? 2 * ref : ref) - 1;
+        long long splits[3];
+        int nsplits = defaultsplits(b, tx, splits);
+        for (int j = 0; j < nsplits; j++) {
+            if (splits[j] <= runlo || splits[j] > runhi)
+                continue;
+            add(roundest(runlo, splits[j] - 1, splits[j] - 1));
+            add(roundest(splits[j], runhi, splits[j]));
+        }
     }
     // Outside the band: the counters wrapped, or the run reaches into the
     // band from below, where only its part in the band is encoded as the
@@ -153,12 +150,14 @@ int candidates(const Record r, band b, bool tx, long long ref, long long out[MAX
 }
 
 // Picks the first candidate frequency that the encoder turns back into the
-// record's counters, or the first candidate when none does.
+// record's counters and, under the splits of a file without split
+// statements, its VCO range; else the first that gives the counters; else
+// the first candidate.
 void choosefrequency(const Record r, band b, Checkmode *m, bool tx, const Settings &any)
 {
     long long cand[MAXCANDIDATES];
     // A mode without its own reference frequency has greffreq's.
-    int n = candidates(r, b, tx, m->refreq > 0 ? m->refreq : any.reffreq, cand);
+    int n = candidates(r, b, tx, m->mode.refreq > 0 ? m->mode.refreq : any.reffreq, cand);
     int *set = tx ? &m->txfreqset : &m->rxfreqset;
     long long *hz = tx ? &m->txhz : &m->rxhz;
     *set = 0;
@@ -171,12 +170,25 @@ void choosefrequency(const Record r, band b, Checkmode *m, bool tx, const Settin
     // extender setting, which is already the record's.
     const Recordfield &freq = recordfield(tx ? FTXFREQ : FRXFREQ);
     const Recordfield &ref = recordfield(FREFFREQ);
+    const Recordfield &range = recordfield(tx ? FTXRANGE : FRXRANGE);
+    int counters = -1;
     for (int i = 0; i < n; i++) {
         *hz = cand[i];
         Record out;
         encodecheck(*m, any, out);
-        if (!fielddiffers(freq, r, out) && !fielddiffers(ref, r, out))
+        if (fielddiffers(freq, r, out) || fielddiffers(ref, r, out))
+            continue;
+        if (counters < 0)
+            counters = i;
+        Settings unset = defaultsettings;
+        unset.reffreq = any.reffreq;
+        encodecheck(*m, firstsplits(unset, hzarg(*m, true), hzarg(*m, false)), out);
+        if (!fielddiffers(range, r, out))
             return;
+    }
+    if (counters >= 0) {
+        *hz = cand[counters];
+        return;
     }
     *hz = cand[0];
     // All counter bits 1 stand for no frequency, unless a frequency of the
@@ -317,7 +329,7 @@ void leaveout(const Record r, band b, Checkmode *m, const Settings &any)
         if (drop & 2) {
             t.rxfreqset = 0;
             if (rxcode == 2 || rxcode == 3)
-                t.rxextender = rxcode == 2 ? 1 : 0;
+                t.mode.rxextender = rxcode == 2 ? 1 : 0;
         }
         Distance d = distance(r, b, t, any);
         // The shorter text where both bring the record back as near.
@@ -337,31 +349,31 @@ void fromrecord(const Record r, band b, Checkmode *m, const Settings &any)
     Recordfields f = readrecord(r, b);
     for (int mode = 1; mode <= 32; mode++)
         if (f.scanlist & (1u << (mode - 1)))
-            m->scanlist[m->scanlistsize++] = mode;
-    squelchfrom(true, f.tx, &m->txdplflag, &m->txdpl, &m->txdplinv, &m->txplflag, &m->txplmillionths, &m->txmpl);
-    squelchfrom(false, f.rx, &m->rxdplflag, &m->rxdpl, &m->rxdplinv, &m->rxplflag, &m->rxplmillionths,
-                &m->rxmpl);
-    m->timeout = f.timeout;
-    m->txpower = f.txpower;
-    m->refreq = static_cast<int>(f.reffreq);
-    m->scantype = static_cast<int>(f.scantype);
-    m->tbscan = f.tbscan;
-    m->p2scanmode = static_cast<int>(f.p2scanmode);
-    m->npscansource = static_cast<int>(f.npscansource);
+            m->mode.npscanlist[m->mode.scanlistsize++] = mode;
+    squelchfrom(true, f.tx, &m->mode.txdplflag, &m->mode.txdpl, &m->mode.txdplinv, &m->mode.txplflag, &m->txplmillionths, &m->mode.txmpl);
+    squelchfrom(false, f.rx, &m->mode.rxdplflag, &m->mode.rxdpl, &m->mode.rxdplinv, &m->mode.rxplflag, &m->rxplmillionths,
+                &m->mode.rxmpl);
+    m->mode.timeout = f.timeout;
+    m->mode.txpower = f.txpower;
+    m->mode.refreq = static_cast<int>(f.reffreq);
+    m->mode.scantype = static_cast<int>(f.scantype);
+    m->mode.tbscan = f.tbscan;
+    m->mode.p2scanmode = static_cast<int>(f.p2scanmode);
+    m->mode.npscansource = static_cast<int>(f.npscansource);
     // Code 2 has no statement; stdstd is the nearest text.
-    m->squelchtype = f.squelchtype == 2 ? 3 : static_cast<int>(f.squelchtype);
-    m->p1scanmode = static_cast<int>(f.p1scanmode);
+    m->mode.squelchtype = f.squelchtype == 2 ? 3 : static_cast<int>(f.squelchtype);
+    m->mode.p1scanmode = static_cast<int>(f.p1scanmode);
     if (b == LOWBAND)
-        m->rxextender = (fieldvalue(recordfield(FRXEXTENDER), r) & 1) != 0 ? 0 : 1;
+        m->mode.rxextender = (fieldvalue(recordfield(FRXEXTENDER), r) & 1) != 0 ? 0 : 1;
     // The code without a reference frequency of the language: the text
     // names the one that brings back most of the frequency fields.
     constexpr int refs[3] = {5000, 6250, 4166};
     int best = 64;
     Checkmode tried = *m;
     for (int ref : refs) {
-        if (m->refreq != 0 && ref != m->refreq)
+        if (m->mode.refreq != 0 && ref != m->mode.refreq)
             continue;
-        tried.refreq = ref;
+        tried.mode.refreq = ref;
         choosefrequency(r, b, &tried, true, any);
         choosefrequency(r, b, &tried, false, any);
         leaveout(r, b, &tried, any);
@@ -380,7 +392,7 @@ void fromrecord(const Record r, band b, Checkmode *m, const Settings &any)
 bool fromrecordunder(const Record r, band b, Checkmode *m, const Settings &s)
 {
     Checkmode t = *m;
-    t.refreq = -1;
+    t.mode.refreq = -1;
     choosefrequency(r, b, &t, true, s);
     choosefrequency(r, b, &t, false, s);
     leaveout(r, b, &t, s);

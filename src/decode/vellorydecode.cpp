@@ -178,20 +178,9 @@ int main(int argc, char **argv)
 {
     guardstdfds();
     winstart(argv, false);
-    const char *unknown = nullptr;
-    switch (findlongoption(argc, argv, optstring, &unknown)) {
-    case LONGHELP:
-        printhelp(argv[0]);
-        endrun(EXITOK);
-    case LONGVERSION:
-        printf("vellorydecode v%s\n", VERSION);
-        endrun(EXITOK);
-    case LONGUNKNOWN:
-        reportunknown(argv[0], unknown);
-        endrun(EXITBAD);
-    case LONGNONE:
-        break;
-    }
+    longoption answered = answerlongoption(argc, argv, optstring, printhelp, "vellorydecode v" VELLORY_VERSION "\n");
+    if (answered != LONGNONE)
+        endrun(answered == LONGUNKNOWN ? EXITBAD : EXITOK);
     Options opt;
     readoptions(argc, argv, &opt);
     char timetext[DECODEDTIMESIZE];
@@ -218,46 +207,48 @@ int main(int argc, char **argv)
     if (!opt.exact)
         putchar('\n');
 
-    offset = 0;
-    maxused = 0;
+    Image image;
+    image.name = name;
+    image.recordlimit = opt.exact ? EXACTRECORDS : MAXRECORDS;
     // A chip holds the image and blank records after it: records beyond the
     // buffer that are blank lose nothing (the generator pads them back with
     // -p), so only one that is not blank is warned of.
-    blanktail = 1;
-    if (opt.exact) {
-        recordlimit = EXACTRECORDS;
-        formhints = 1;
-    }
-    int status = readimage(opt.in, opt.infmt, name);
+    image.blanktail = true;
+    std::string input;
+    int readerror = readall(opt.in, input);
+    int status = loadimage(input, readerror, opt.infmt, opt.exact != 0, image);
     // A dump longer than the records read, blank beyond them, comes back
     // through -p: a chip's image of its defined records.
-    std::string pad = opt.exact && status == EXITOK && !overflow ? padoption(maxused / RECORDSIZE, imageextent) : "";
+    std::string pad =
+        opt.exact && status == EXITOK && !image.overflow ? padoption(image.used / RECORDSIZE, image.extent) : "";
     if (!pad.empty())
         printf("# Decoded exactly from a dump of %llu bytes: vellorygen -p %s turns this file into the same image,"
                " except where a warning said otherwise\n\n",
-               static_cast<unsigned long long>(imageextent), pad.c_str());
+               static_cast<unsigned long long>(image.extent), pad.c_str());
     else if (opt.exact)
         printf("# Decoded exactly: vellorygen turns this file into the same image,"
                " except where a warning said otherwise\n\n");
     if (status != EXITOK)
         endrun(status);
-    warnband(maxused / RECORDSIZE, radio);
+    warnband(image, image.used / RECORDSIZE, radio);
     if (opt.exact) {
         // The exact decoding drops nothing without a word: the generator
         // writes whole records only, so a part of one cannot come back.
-        if (maxused % RECORDSIZE != 0)
+        if (image.used % RECORDSIZE != 0)
             fprintf(stderr, "warning: the image ends in %d bytes that make no whole record; they were not decoded\n",
-                    maxused % RECORDSIZE);
-        if (pad.empty() && !overflow && imageextent > static_cast<uint64_t>(maxused))
+                    image.used % RECORDSIZE);
+        if (pad.empty() && !image.overflow && image.extent > static_cast<uint64_t>(image.used))
             fprintf(stderr, "warning: blank bytes follow the records up to byte %llu, a size vellorygen -p does not pad to;"
-                    " they were not decoded\n", static_cast<unsigned long long>(imageextent));
-        decodeexact(pad.empty() ? maxused / RECORDSIZE : definedrecords(maxused / RECORDSIZE), stdout);
+                    " they were not decoded\n", static_cast<unsigned long long>(image.extent));
+        decodeexact(image, pad.empty() ? image.used / RECORDSIZE : definedrecords(image, image.used / RECORDSIZE),
+                    stdout);
         endrun(EXITOK);
     }
 
-    for (int n = 1; n <= maxused / RECORDSIZE; n++) {
+    for (int n = 1; n <= image.used / RECORDSIZE; n++) {
         unsigned binbuf[RECORDSIZE];
-        std::memcpy(binbuf, bigbuf[n - 1], sizeof binbuf);
+        for (int k = 0; k < RECORDSIZE; k++)
+            binbuf[k] = image.bytes[static_cast<std::size_t>((n - 1) * RECORDSIZE + k)];
         printf("mode %d\n{\n", n);
         decode(binbuf);
         printf("};\n");
