@@ -207,10 +207,6 @@
         return m ? Number(m[1]) : 0;
     }
 
-    function isbad(message) {
-        return !/^warning: /.test(message) && /error|invalid|unexpected|must be|refused|cannot|does not fit/.test(message);
-    }
-
     function showline(n) {
         const ed = $('editor');
         const text = ed.value;
@@ -245,10 +241,10 @@
     function drawmessages(messages, status) {
         const list = $('messages');
         const items = [];
-        for (const m of messages) {
+        for (const {text: m, bad} of messages) {
             const li = document.createElement('li');
             const n = lineof(m);
-            if (isbad(m))
+            if (bad)
                 li.className = 'bad';
             let el;
             if (n > 0) {
@@ -288,13 +284,16 @@
         }
         if (mine !== state.checked)
             return;
-        const messages = [...(state.notes || []), ...lines(g.err)];
+        // The decoder's notes on the file opened, then the generator's: in a
+        // run that gave no image, its lines but the warnings are the errors.
+        const messages = [...(state.notes || []).map(text => ({text, bad: false})),
+                          ...lines(g.err).map(text => ({text, bad: g.status !== 0 && !/^warning: /.test(text)}))];
         state.notes = null;
         const flagged = new Map();
         for (const m of messages) {
-            const n = lineof(m);
+            const n = lineof(m.text);
             if (n > 0 && !flagged.has(n))
-                flagged.set(n, {text: m, bad: isbad(m)});
+                flagged.set(n, m);
         }
         drawgutter(text.split('\n').length, flagged);
         drawmessages(messages, g.status);

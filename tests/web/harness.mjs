@@ -70,7 +70,9 @@ export function native(program, input, args, given = {}) {
             argv0: program, cwd: dir, input: Buffer.from(input),
             env: {...process.env, ...epoch}, timeout: 20000, maxBuffer: 64 << 20,
         });
-        if (r.error)
+        // A program may end without reading all its input (--help, a bad
+        // option): the pipe then breaks, and the run is as it ended.
+        if (r.error && r.error.code !== 'EPIPE')
             throw r.error;
         const files = filesunder(dir);
         for (const name of Object.keys(given))

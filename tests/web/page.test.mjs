@@ -120,7 +120,9 @@ test('a chip dump opened, its modes seen, a frequency changed, a slip seen at it
     assert.deepEqual(shown.map(m => m.text + '\n').join(''), want.err);
     assert.ok(want.err.includes(`warning: line ${line}: mode 2: txfreq 146`));
     const flag = await page.$eval('#gutter', (g, n) => ({cls: g.children[n - 1].className, title: g.children[n - 1].title}), line);
-    assert.match(flag.cls, /bad|warn/);
+    // The parser's error first, then the hint: the line is marked as an error.
+    assert.deepEqual(shown.map(m => m.bad), [true, false]);
+    assert.equal(flag.cls, 'bad');
     assert.match(flag.title, new RegExp('line ' + line));
     assert.match(await page.$eval('#checked', s => s.textContent), /status 14/);
     assert.match((await modes())[0][0], /No image/);
