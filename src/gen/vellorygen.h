@@ -189,9 +189,16 @@ inline constexpr const char *genoptstring = "o:r:c:p:bdhisvwxy";
 // come back in that order, with the bytes the run writes into each: the
 // mode dump and the image into the last -o (standard output, out, without
 // one), the card into the last -r, the list into the last -c.
+// oneoutput tells whether two outputs would be one file: a names an output
+// or is null for standard output, b names one. flush, where it is set, takes
+// the bytes of the image stream as soon as each part is written: the mode
+// dump ('d'), then the image ('o'), before the card and the list; what it
+// leaves of them stays.
 struct Genio {
     Diagnostics *messages;
     std::function<int(int option, const char *name)> open;
+    std::function<bool(const char *a, const char *b)> oneoutput;
+    std::function<void(int part, std::string &bytes)> flush;
 };
 struct Genresult {
     int status;
