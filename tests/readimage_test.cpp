@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,40 +19,30 @@
 
 namespace {
 
+// Every test reads into a decoder of its own, and keeps what it says.
 class readers : public testing::Test {
 protected:
+    std::unique_ptr<Decoder> held = std::make_unique<Decoder>();
+    Decoder &d = *held;
+    Decodeio io;
+    std::string err;
     void SetUp() override
     {
-        std::memset(bigbuf, 0, sizeof bigbuf);
-        offset = 0;
-        maxused = 0;
-        overflow = 0;
-        blanktail = 0;
-        ihexbase = 0;
-        ihexended = 0;
-        recordlimit = MAXRECORDS;
+        *held = Decoder{};
+        err.clear();
+        io.out = [](std::string_view) {};
+        io.err = [this](std::string_view text) { err += text; };
+        d.io = &io;
     }
-    void TearDown() override
-    {
-        recordlimit = MAXRECORDS;
-        blanktail = 0;
-    }
+    unsigned at(unsigned address) const { return d.bigbuf[address / RECORDSIZE][address % RECORDSIZE]; }
 };
 
-// A stream holding data, read from its start.
-FILE *streamof(const std::string &data)
+// An input holding data, read from its start; the bytes stay for the test.
+Input streamof(const std::string &data)
 {
-    FILE *f = tmpfile();
-    if (f != nullptr) {
-        fwrite(data.data(), 1, data.size(), f);
-        rewind(f);
-    }
-    return f;
-}
-
-unsigned at(unsigned address)
-{
-    return bigbuf[address / RECORDSIZE][address % RECORDSIZE];
+    static std::deque<std::string> kept;
+    kept.push_back(data);
+    return Input{kept.back(), 0, 0};
 }
 
 std::string hexline(unsigned first)
@@ -90,12 +82,12 @@ class hexlines : public readers, public testing::WithParamInterface<Hexcase> {};
 TEST_P(hexlines, acceptsexactlysixteenbytes)
 {
     const Hexcase &c = GetParam();
-    EXPECT_EQ(hexbin(c.line), c.result);
+    EXPECT_EQ(hexbin(d, c.line), c.result);
     if (c.result == READBAD) {
-        EXPECT_EQ(offset, 0);
+        EXPECT_EQ(d.offset, 0);
         EXPECT_EQ(at(0), 0u) << "a refused line stores nothing";
     } else {
-        EXPECT_EQ(offset, 1);
+        EXPECT_EQ(d.offset, 1);
         EXPECT_EQ(at(0), c.byte0);
         EXPECT_EQ(at(15), c.byte15);
     }
@@ -112,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(hexbin, hexlines, testing::ValuesIn(hexcases),
 
 TEST_F(readers, hexlinesfillrecordsinorder)
 {
-    EXPECT_EQ(hexbin(hexline(0x10).c_str()), 16);
-    EXPECT_EQ(hexbin(hexline(0x40).c_str()), 32);
+    EXPECT_EQ(hexbin(d, hexline(0x10).c_str()), 16);
+    EXPECT_EQ(hexbin(d, hexline(0x40).c_str()), 32);
     EXPECT_EQ(at(0), 0x10u);
     EXPECT_EQ(at(16), 0x40u);
     EXPECT_EQ(at(31), 0x4Fu);
@@ -150,13 +142,11 @@ TEST_F(readers, exactdecodingreads256records)
     for (const Formcase &f : forms) {
         for (unsigned records : {256u, 257u}) {
             SetUp();
-            recordlimit = EXACTRECORDS;
-            FILE *in = streamof(f.image(records));
-            ASSERT_NE(in, nullptr);
-            EXPECT_EQ(readimage(in, f.infmt, "image"), EXITOK);
-            fclose(in);
-            EXPECT_EQ(maxused, EXACTRECORDS * RECORDSIZE) << "form " << f.infmt << ", " << records << " records";
-            EXPECT_EQ(overflow, records > 256 ? 1 : 0) << "form " << f.infmt << ", " << records << " records";
+            d.recordlimit = EXACTRECORDS;
+            Input in = streamof(f.image(records));
+            EXPECT_EQ(readimage(d, in, f.infmt, "image"), EXITOK);
+            EXPECT_EQ(d.maxused, EXACTRECORDS * RECORDSIZE) << "form " << f.infmt << ", " << records << " records";
+            EXPECT_EQ(d.overflow, records > 256 ? 1 : 0) << "form " << f.infmt << ", " << records << " records";
         }
     }
 }
@@ -164,14 +154,14 @@ TEST_F(readers, exactdecodingreads256records)
 TEST_F(readers, hexlinebeyondthebufferisdroppedandflagged)
 {
     for (unsigned r = 0; r < MAXRECORDS; r++)
-        ASSERT_EQ(hexbin(hexline(r).c_str()), static_cast<int>(16 * (r + 1)));
-    EXPECT_EQ(overflow, 0);
-    EXPECT_EQ(hexbin(hexline(0xA0).c_str()), IMAGESIZE);
-    EXPECT_EQ(overflow, 1);
-    EXPECT_EQ(offset, MAXRECORDS);
+        ASSERT_EQ(hexbin(d, hexline(r).c_str()), static_cast<int>(16 * (r + 1)));
+    EXPECT_EQ(d.overflow, 0);
+    EXPECT_EQ(hexbin(d, hexline(0xA0).c_str()), IMAGESIZE);
+    EXPECT_EQ(d.overflow, 1);
+    EXPECT_EQ(d.offset, MAXRECORDS);
     EXPECT_EQ(at(IMAGESIZE - 16), 127u) << "the last record keeps its bytes";
     // A malformed line is still refused beyond the buffer.
-    EXPECT_EQ(hexbin("junk\n"), READBAD);
+    EXPECT_EQ(hexbin(d, "junk\n"), READBAD);
 }
 
 struct Sreccase {
@@ -229,11 +219,11 @@ class srecords : public readers, public testing::WithParamInterface<Sreccase> {}
 TEST_P(srecords, storesbyaddress)
 {
     const Sreccase &c = GetParam();
-    maxused = c.before;
-    EXPECT_EQ(srecbin(c.line), c.result);
+    d.maxused = c.before;
+    EXPECT_EQ(srecbin(d, c.line), c.result);
     EXPECT_EQ(at(c.address), c.first);
     EXPECT_EQ(at(c.address + 1), c.second);
-    EXPECT_EQ(overflow, 0);
+    EXPECT_EQ(d.overflow, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(srecbin, srecords, testing::ValuesIn(sreccases),
@@ -241,8 +231,8 @@ INSTANTIATE_TEST_SUITE_P(srecbin, srecords, testing::ValuesIn(sreccases),
 
 TEST_F(readers, srecordoverwritesanearlierone)
 {
-    maxused = srecbin("S1130000111111111111111111111111111111110000\n");
-    EXPECT_EQ(srecbin("S1050004AABBFF\n"), 16);
+    d.maxused = srecbin(d, "S1130000111111111111111111111111111111110000\n");
+    EXPECT_EQ(srecbin(d, "S1050004AABBFF\n"), 16);
     EXPECT_EQ(at(3), 0x11u);
     EXPECT_EQ(at(4), 0xAAu);
     EXPECT_EQ(at(5), 0xBBu);
@@ -251,8 +241,8 @@ TEST_F(readers, srecordoverwritesanearlierone)
 
 TEST_F(readers, srecordmissingbyteskeepwhatthebufferheld)
 {
-    maxused = srecbin("S1130000111111111111111111111111111111110000\n");
-    EXPECT_EQ(srecbin("S1130000AB\n"), 16);
+    d.maxused = srecbin(d, "S1130000111111111111111111111111111111110000\n");
+    EXPECT_EQ(srecbin(d, "S1130000AB\n"), 16);
     EXPECT_EQ(at(0), 0xABu);
     EXPECT_EQ(at(1), 0x11u);
     EXPECT_EQ(at(15), 0x11u);
@@ -279,8 +269,8 @@ class beyond : public readers, public testing::WithParamInterface<Beyondcase> {}
 TEST_P(beyond, dataabovethebufferisflagged)
 {
     const Beyondcase &c = GetParam();
-    EXPECT_EQ(srecbin(c.line), IMAGESIZE);
-    EXPECT_EQ(overflow, 1);
+    EXPECT_EQ(srecbin(d, c.line), IMAGESIZE);
+    EXPECT_EQ(d.overflow, 1);
     EXPECT_EQ(at(IMAGESIZE - 1), c.lastbyte);
     EXPECT_EQ(at(0), 0u) << "an address must not wrap into the buffer";
 }
@@ -316,11 +306,9 @@ TEST_P(binary, readsbytesunchanged)
     // Line ends and the end-of-file byte in the middle of the image.
     if (c.size >= 16)
         data.replace(4, 3, "\r\n\x1a");
-    FILE *in = streamof(data);
-    ASSERT_NE(in, nullptr);
-    EXPECT_EQ(rawbin(in), c.result);
-    fclose(in);
-    EXPECT_EQ(overflow, c.overflowed);
+    Input in = streamof(data);
+    EXPECT_EQ(rawbin(d, in), c.result);
+    EXPECT_EQ(d.overflow, c.overflowed);
     if (c.result == READBAD)
         return;
     for (size_t i = 0; i < static_cast<size_t>(c.result); i++)
@@ -349,8 +337,7 @@ class lines : public testing::TestWithParam<Linecase> {};
 TEST_P(lines, longlinescomeinpiecesof255)
 {
     const Linecase &c = GetParam();
-    FILE *in = streamof(std::string(c.length, 'A') + "\nB\n");
-    ASSERT_NE(in, nullptr);
+    Input in = streamof(std::string(c.length, 'A') + "\nB\n");
     char inbuf[INBUFSIZE];
     for (size_t p : c.pieces) {
         if (p == 0)
@@ -364,7 +351,6 @@ TEST_P(lines, longlinescomeinpiecesof255)
     ASSERT_EQ(readline(inbuf, in), 1);
     EXPECT_STREQ(inbuf, "B\n") << "the next line follows the last piece";
     EXPECT_EQ(readline(inbuf, in), 0);
-    fclose(in);
 }
 
 INSTANTIATE_TEST_SUITE_P(readline, lines, testing::ValuesIn(linecases),
@@ -392,8 +378,7 @@ class lineends : public testing::TestWithParam<Lineendcase> {};
 TEST_P(lineends, everylineendendsoneline)
 {
     const Lineendcase &c = GetParam();
-    FILE *in = streamof(c.input);
-    ASSERT_NE(in, nullptr);
+    Input in = streamof(c.input);
     char inbuf[INBUFSIZE];
     for (const std::string &line : c.lines) {
         if (line.empty())
@@ -402,7 +387,6 @@ TEST_P(lineends, everylineendendsoneline)
         EXPECT_EQ(inbuf, line);
     }
     EXPECT_EQ(readline(inbuf, in), 0);
-    fclose(in);
 }
 
 INSTANTIATE_TEST_SUITE_P(readline, lineends, testing::ValuesIn(lineendcases),
@@ -413,11 +397,9 @@ TEST_F(readers, hexlinesplitat255givestworecords)
     std::string first = hexline(0x10);
     first.pop_back();
     std::string line = first + std::string(255 - first.size(), ' ') + hexline(0x20);
-    FILE *in = streamof(line);
-    ASSERT_NE(in, nullptr);
-    EXPECT_EQ(readimage(in, 2, "standard input"), EXITOK);
-    fclose(in);
-    EXPECT_EQ(maxused, 32);
+    Input in = streamof(line);
+    EXPECT_EQ(readimage(d, in, 2, "standard input"), EXITOK);
+    EXPECT_EQ(d.maxused, 32);
     EXPECT_EQ(at(0), 0x10u);
     EXPECT_EQ(at(16), 0x20u);
 }
@@ -448,13 +430,9 @@ class images : public readers, public testing::WithParamInterface<Imagecase> {};
 TEST_P(images, readthewholeinput)
 {
     const Imagecase &c = GetParam();
-    FILE *in = streamof(c.data);
-    ASSERT_NE(in, nullptr);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(readimage(in, c.infmt, "standard input"), c.status);
-    testing::internal::GetCapturedStderr();
-    fclose(in);
-    EXPECT_EQ(maxused, c.maxused);
+    Input in = streamof(c.data);
+    EXPECT_EQ(readimage(d, in, c.infmt, "standard input"), c.status);
+    EXPECT_EQ(d.maxused, c.maxused);
 }
 
 INSTANTIATE_TEST_SUITE_P(readimage, images, testing::ValuesIn(imagecases),
@@ -505,15 +483,15 @@ class ihexlines : public readers, public testing::WithParamInterface<Ihexcase> {
 TEST_P(ihexlines, storesbyaddressandchecksthesum)
 {
     const Ihexcase &c = GetParam();
-    ihexbase = c.base;
+    d.ihexbase = c.base;
     const char *why = nullptr;
-    EXPECT_EQ(ihexbin(c.line, &why), c.result);
+    EXPECT_EQ(ihexbin(d, c.line, &why), c.result);
     EXPECT_EQ(why != nullptr && c.result == READBAD, c.result == READBAD);
     EXPECT_EQ(at(c.address), c.first);
     EXPECT_EQ(at(c.address + 1), c.second);
-    EXPECT_EQ(ihexbase, c.result == READBAD ? c.base : c.baseafter);
-    EXPECT_EQ(ihexended, std::strcmp(c.name, "end") == 0 ? 1 : 0);
-    EXPECT_EQ(overflow, 0);
+    EXPECT_EQ(d.ihexbase, c.result == READBAD ? c.base : c.baseafter);
+    EXPECT_EQ(d.ihexended, std::strcmp(c.name, "end") == 0 ? 1 : 0);
+    EXPECT_EQ(d.overflow, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ihexbin, ihexlines, testing::ValuesIn(ihexcases),
@@ -526,8 +504,8 @@ INSTANTIATE_TEST_SUITE_P(ihexbin, ihexlines, testing::ValuesIn(ihexcases),
 TEST_F(readers, ihexdatabeyondthebufferisflagged)
 {
     const char *why = nullptr;
-    EXPECT_EQ(ihexbin(":1007F800A0A1A2A3A4A5A6A7A8A9AAABACADAEAF79\n", &why), IMAGESIZE);
-    EXPECT_EQ(overflow, 1);
+    EXPECT_EQ(ihexbin(d, ":1007F800A0A1A2A3A4A5A6A7A8A9AAABACADAEAF79\n", &why), IMAGESIZE);
+    EXPECT_EQ(d.overflow, 1);
     EXPECT_EQ(at(IMAGESIZE - 1), 0xA7u);
     EXPECT_EQ(at(0), 0u) << "an address must not wrap into the buffer";
 }
@@ -584,60 +562,56 @@ TEST_F(readers, blanktailofachipisnooverflow)
     for (const Formcase &f : forms) {
         for (bool dirty : {false, true}) {
             SetUp();
-            recordlimit = EXACTRECORDS;
-            blanktail = 1;
-            FILE *in = streamof(f.image(4096, dirty));
-            ASSERT_NE(in, nullptr);
-            EXPECT_EQ(readimage(in, f.infmt, "image"), EXITOK);
-            fclose(in);
-            EXPECT_EQ(maxused, EXACTRECORDS * RECORDSIZE) << "form " << f.infmt;
-            EXPECT_EQ(overflow, dirty ? 1 : 0) << "form " << f.infmt << (dirty ? ", a byte not blank" : ", all blank");
+            d.recordlimit = EXACTRECORDS;
+            d.blanktail = 1;
+            Input in = streamof(f.image(4096, dirty));
+            EXPECT_EQ(readimage(d, in, f.infmt, "image"), EXITOK);
+            EXPECT_EQ(d.maxused, EXACTRECORDS * RECORDSIZE) << "form " << f.infmt;
+            EXPECT_EQ(d.overflow, dirty ? 1 : 0) << "form " << f.infmt << (dirty ? ", a byte not blank" : ", all blank");
         }
     }
     // Without blanktail the padding is records like any other.
     SetUp();
-    recordlimit = EXACTRECORDS;
-    FILE *in = streamof(std::string(16 * 257, '\xff'));
-    ASSERT_NE(in, nullptr);
-    EXPECT_EQ(readimage(in, 1, "image"), EXITOK);
-    fclose(in);
-    EXPECT_EQ(overflow, 1);
+    d.recordlimit = EXACTRECORDS;
+    Input in = streamof(std::string(16 * 257, '\xff'));
+    EXPECT_EQ(readimage(d, in, 1, "image"), EXITOK);
+    EXPECT_EQ(d.overflow, 1);
 }
 
 TEST_F(readers, ihexstopsattheendrecordandnamesabadline)
 {
-    FILE *in = streamof(":0200000400010000F9\r\n");
-    ASSERT_NE(in, nullptr);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(readimage(in, 4, "image"), EXITBAD);
-    fclose(in);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+    Input in = streamof(":0200000400010000F9\r\n");
+    EXPECT_EQ(readimage(d, in, 4, "image"), EXITBAD);
+    EXPECT_EQ(err,
               "invalid Intel HEX input line 1: its byte count differs from the bytes it holds\n");
 
     SetUp();
     in = streamof(":02002100ABCD65\r\n:00000001FF\r\n:02002100ABCD06\r\nno record\n");
-    ASSERT_NE(in, nullptr);
-    EXPECT_EQ(readimage(in, 4, "image"), EXITOK);
-    fclose(in);
-    EXPECT_EQ(maxused, 35);
+    EXPECT_EQ(readimage(d, in, 4, "image"), EXITOK);
+    EXPECT_EQ(d.maxused, 35);
     EXPECT_EQ(at(0x21), 0xABu);
 }
 
-// Windows opens no directory as a stream and starts programs otherwise; the
-// command-line cases run the Windows decoder.
-#ifndef _WIN32
 TEST_F(readers, readerrorisreportedwiththename)
 {
-    // A directory opens for reading, but reading it fails.
-    FILE *in = fopen(".", "rb");
-    ASSERT_NE(in, nullptr);
-    testing::internal::CaptureStderr();
-    int status = readimage(in, 2, "somedir");
-    std::string err = testing::internal::GetCapturedStderr();
-    fclose(in);
-    EXPECT_EQ(status, EISDIR);
-    EXPECT_EQ(err, std::string("somedir: ") + strerror(EISDIR) + "\n");
+    // Of every form, after the bytes read before it failed.
+    for (int infmt : {IMAGEBINARY, IMAGEHEX, IMAGESREC, IMAGEINTEL}) {
+        SetUp();
+        Input in = streamof("");
+        in.readerror = EISDIR;
+        EXPECT_EQ(readimage(d, in, infmt, "somedir"), EISDIR) << infmt;
+        EXPECT_EQ(err, std::string("somedir: ") + strerror(EISDIR) + "\n") << infmt;
+    }
+    SetUp();
+    Input in = streamof("FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF\n");
+    in.readerror = EIO;
+    EXPECT_EQ(readimage(d, in, IMAGEHEX, "cut"), EIO);
+    EXPECT_EQ(err, std::string("cut: ") + strerror(EIO) + "\n");
 }
+
+// Windows starts programs otherwise; the command-line cases run the Windows
+// decoder.
+#ifndef _WIN32
 
 // Runs the built decoder with standard output on path and standard input
 // from data; returns its exit status and sets err to its standard error.

@@ -53,17 +53,24 @@ struct Channel {
 };
 
 
+// The reading of one list: the run, and the table of channels by Location.
+// It takes 90 KB: the heap holds it.
+struct Listreader {
+    Decoder *d;
+    Channel channels[MAXLOCATION + 1];
+    // Set by a malformed row: the run ends with status 14 after the last row.
+    bool malformed = false;
+};
+
 struct Row {
     const Csvrow *csv;
     const int *at;      // column -> field index, -1 when the header has none
+    Listreader *list;
 };
 
-extern Channel channels[MAXLOCATION + 1];
-// Set by a malformed row: the run ends with status 14 after the last row.
-extern bool malformed;
-
 // "line L, COLUMN VALUE: text" on standard error.
-void name(long long line, int col, const char *value, const char *fmt, ...) __attribute__((format(printf, 4, 5)));
+void name(Listreader &l, long long line, int col, const char *value, const char *fmt, ...)
+    __attribute__((format(printf, 5, 6)));
 // The text without the blanks around it, into buf.
 const char *trimmed(const char *s, char *buf, size_t size);
 // A whole millionths value as the description file writes it: the decimals

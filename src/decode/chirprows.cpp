@@ -14,9 +14,6 @@
 
 namespace chirp {
 
-Channel channels[MAXLOCATION + 1];
-bool malformed;
-
 // The band of a radio type, where the core's bandof tells the bands apart,
 // and its name in the messages, by band.
 constexpr const char *bandnames[] = {
@@ -34,23 +31,21 @@ bool inband(long long hz, band b)
     return hz >= 0 && hz <= 0xFFFFFFFFll && bandof(static_cast<unsigned>(hz)) == b;
 }
 
-// "line L, COLUMN VALUE: text" on standard error.
-void name(long long line, int col, const char *value, const char *fmt, ...) __attribute__((format(printf, 4, 5)));
-void name(long long line, int col, const char *value, const char *fmt, ...)
+void name(Listreader &l, long long line, int col, const char *value, const char *fmt, ...)
 {
     char text[512];
     va_list ap;
     va_start(ap, fmt);
     vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
-    fprintf(stderr, "line %lld, %s%s%s: %s\n", line, columnnames[col], value[0] != 0 ? " " : "", value, text);
+    errf(*l.d, "line %lld, %s%s%s: %s\n", line, columnnames[col], value[0] != 0 ? " " : "", value, text);
 }
 
 // A malformed row: named, left out, and the run ends with status 14.
-void refuse(long long line, int col, const char *value, const char *why)
+void refuse(Listreader &l, long long line, int col, const char *value, const char *why)
 {
-    name(line, col, value, "%s; the row is left out", why);
-    malformed = true;
+    name(l, line, col, value, "%s; the row is left out", why);
+    l.malformed = true;
 }
 
 // The text without the blanks around it, into buf.
@@ -176,7 +171,7 @@ bool tonefrom(const Row &r, int col, Squelch *s)
     const char *v = cell(r, col);
     long long m;
     if (!millionths(trimmed(v, buf, sizeof buf), &m) || m == 0) {
-        refuse(r.csv->line, col, v, "a tone that is no number");
+        refuse(*r.list, r.csv->line, col, v, "a tone that is no number");
         return false;
     }
     s->kind = SQTONE;
@@ -193,13 +188,13 @@ bool codefrom(const Row &r, int col, int direction, Squelch *s)
     if (pol[0] == 0)
         strcpy(pol, "NN");
     if (strlen(pol) != 2 || strchr("NR", pol[0]) == nullptr || strchr("NR", pol[1]) == nullptr) {
-        refuse(r.csv->line, DTCSPOLARITY, pol, "no polarity of NN, NR, RN and RR");
+        refuse(*r.list, r.csv->line, DTCSPOLARITY, pol, "no polarity of NN, NR, RN and RR");
         return false;
     }
     const char *v = cell(r, col);
     const char *why = dplcodeof(v, &s->code);
     if (why != nullptr) {
-        refuse(r.csv->line, col, v, why);
+        refuse(*r.list, r.csv->line, col, v, why);
         return false;
     }
     s->kind = SQCODE;
@@ -226,12 +221,12 @@ bool squelchof(const Row &r, Channel *ch)
     if (strcmp(mode, "TSQL-R") == 0 || strcmp(mode, "DTCS-R") == 0) {
         bool ok = mode[0] == 'T' ? tonefrom(r, CTONEFREQ, &ch->tx) : codefrom(r, DTCSCODE, 0, &ch->tx);
         if (ok)
-            name(line, TONE, mode, "the radio has no reverse squelch: the image holds the transmit %s and no "
+            name(*r.list, line, TONE, mode, "the radio has no reverse squelch: the image holds the transmit %s and no "
                  "receive one", mode[0] == 'T' ? "tone" : "code");
         return ok;
     }
     if (strcmp(mode, "Cross") != 0) {
-        refuse(line, TONE, mode, "no tone mode of CHIRP's");
+        refuse(*r.list, line, TONE, mode, "no tone mode of CHIRP's");
         return false;
     }
     trimmed(cell(r, CROSSMODE), cross, sizeof cross);
@@ -248,7 +243,7 @@ bool squelchof(const Row &r, Channel *ch)
     int t = side(txpart);
     int x = side(rxpart);
     if (arrow == nullptr || t < 0 || x < 0 || (t == 0 && x == 0)) {
-        refuse(line, CROSSMODE, cross, "no cross mode of CHIRP's");
+        refuse(*r.list, line, CROSSMODE, cross, "no cross mode of CHIRP's");
         return false;
     }
     // The older header has no receive code: the code column serves both.
@@ -275,7 +270,7 @@ bool transmitof(const Row &r, Channel *ch)
     const char *off = cell(r, OFFSET);
     bool usesoffset = strcmp(duplex, "+") == 0 || strcmp(duplex, "-") == 0 || strcmp(duplex, "split") == 0;
     if (usesoffset && !frequency(off, &offset)) {
-        refuse(line, OFFSET, off, "an offset that is no frequency");
+        refuse(*r.list, line, OFFSET, off, "an offset that is no frequency");
         return false;
     }
     ch->txcolumn = duplex[0] == 0 ? FREQUENCY : OFFSET;
@@ -290,11 +285,11 @@ bool transmitof(const Row &r, Channel *ch)
     } else if (strcmp(duplex, "off") == 0) {
         // Every mode of the radio transmits: a receive-only channel would
         // put a transmitter on a frequency the list forbids it.
-        name(line, DUPLEX, duplex, "a channel without transmit, and every mode of the radio transmits; the row is "
+        name(*r.list, line, DUPLEX, duplex, "a channel without transmit, and every mode of the radio transmits; the row is "
              "left out");
         return false;
     } else {
-        refuse(line, DUPLEX, duplex, "no duplex of CHIRP's (+, -, split, off or empty)");
+        refuse(*r.list, line, DUPLEX, duplex, "no duplex of CHIRP's (+, -, split, off or empty)");
         return false;
     }
     return true;
@@ -321,9 +316,9 @@ void labelof(const Row &r, Channel *ch)
     }
     ch->label[n] = 0;
     if (changed)
-        name(r.csv->line, NAME, "", "a label holds no quotation mark or line end: the file holds \"%s\"", ch->label);
+        name(*r.list, r.csv->line, NAME, "", "a label holds no quotation mark or line end: the file holds \"%s\"", ch->label);
     if (strlen(v) > sizeof ch->label - 1)
-        name(r.csv->line, NAME, "", "a label holds at most 80 characters: the file holds \"%s\"", ch->label);
+        name(*r.list, r.csv->line, NAME, "", "a label holds at most 80 characters: the file holds \"%s\"", ch->label);
 }
 
 void restof(const Row &r, Channel *ch)
@@ -344,7 +339,7 @@ void restof(const Row &r, Channel *ch)
         ch->watts = w;
     } else {
         ch->power = POWERNONE;
-        name(line, POWER, power, "no power of High, Low or watts: the image holds high");
+        name(*r.list, line, POWER, power, "no power of High, Low or watts: the image holds high");
     }
 
     const char *skip = trimmed(cell(r, SKIP), buf, sizeof buf);
@@ -356,7 +351,7 @@ void restof(const Row &r, Channel *ch)
     else if (strcmp(skip, "P") == 0)
         ch->skip = SKIPP;
     else
-        name(line, SKIP, skip, "no skip of S, P or empty: the mode is scanned as with an empty one");
+        name(*r.list, line, SKIP, skip, "no skip of S, P or empty: the mode is scanned as with an empty one");
 
     // The reference frequency. A TStep of the band's own step, or of a
     // multiple of it, adds nothing; one of the radio's other references
@@ -372,7 +367,7 @@ void restof(const Row &r, Channel *ch)
     long long wanted = 0;
     long long m = 0;
     if (step[0] != 0 && (!millionths(step, &m) || m == 0)) {
-        name(line, TSTEP, step, "no step in kHz: the image holds the reference frequency the band gives");
+        name(*r.list, line, TSTEP, step, "no step in kHz: the image holds the reference frequency the band gives");
     } else if (step[0] != 0) {
         long long hz = m / 1000;
         if (hz >= 4160 && hz <= 4170)
@@ -382,7 +377,7 @@ void restof(const Row &r, Channel *ch)
         else if (m % 1000 == 0 && hz % other == 0)
             wanted = other;
         else
-            name(line, TSTEP, step, "no step of the radio's references, 5, 6.25 and 4.166 kHz: the image holds "
+            name(*r.list, line, TSTEP, step, "no step of the radio's references, 5, 6.25 and 4.166 kHz: the image holds "
                  "the reference frequency the band gives");
     }
     ch->refreq = -1;
@@ -405,7 +400,7 @@ void readrow(const Row &r, int rowindex)
     char buf[64];
     int location = rowindex + 1;
     if (csv.toolong) {
-        refuse(csv.line, LOCATION, "", "a row longer than 4096 bytes or 64 fields");
+        refuse(*r.list, csv.line, LOCATION, "", "a row longer than 4096 bytes or 64 fields");
         return;
     }
     if (r.at[LOCATION] >= 0) {
@@ -413,23 +408,23 @@ void readrow(const Row &r, int rowindex)
         char *end = nullptr;
         long v = strtol(loc, &end, 10);
         if (loc[0] == 0 || *end != 0 || v < 0) {
-            refuse(csv.line, LOCATION, loc, "a location that is no number");
+            refuse(*r.list, csv.line, LOCATION, loc, "a location that is no number");
             return;
         }
         if (v > MAXLOCATION) {
-            name(csv.line, LOCATION, loc, "the image holds modes 1 to 256; the row is left out");
+            name(*r.list, csv.line, LOCATION, loc, "the image holds modes 1 to 256; the row is left out");
             return;
         }
         location = static_cast<int>(v);
     } else if (location > MAXLOCATION) {
-        name(csv.line, LOCATION, "", "row %d: the image holds modes 1 to 256; the row is left out", rowindex + 1);
+        name(*r.list, csv.line, LOCATION, "", "row %d: the image holds modes 1 to 256; the row is left out", rowindex + 1);
         return;
     }
-    if (channels[location].used) {
+    if (r.list->channels[location].used) {
         snprintf(buf, sizeof buf, "%d", location);
         char why[96];
-        snprintf(why, sizeof why, "the location of line %lld as well", channels[location].line);
-        refuse(csv.line, LOCATION, buf, why);
+        snprintf(why, sizeof why, "the location of line %lld as well", r.list->channels[location].line);
+        refuse(*r.list, csv.line, LOCATION, buf, why);
         return;
     }
 
@@ -437,25 +432,25 @@ void readrow(const Row &r, int rowindex)
     ch.line = csv.line;
     const char *mode = trimmed(cell(r, MODE), buf, sizeof buf);
     if (mode[0] != 0 && strcmp(mode, "FM") != 0 && strcmp(mode, "NFM") != 0 && strcmp(mode, "Auto") != 0) {
-        name(csv.line, MODE, mode, "the radio is FM; the row is left out");
+        name(*r.list, csv.line, MODE, mode, "the radio is FM; the row is left out");
         return;
     }
     if (strcmp(mode, "NFM") == 0)
-        name(csv.line, MODE, mode, "the radio has one deviation: the image holds FM");
+        name(*r.list, csv.line, MODE, mode, "the radio has one deviation: the image holds FM");
     const char *freq = cell(r, FREQUENCY);
     if (!frequency(freq, &ch.rxhz)) {
-        refuse(csv.line, FREQUENCY, freq, "a frequency that is no number");
+        refuse(*r.list, csv.line, FREQUENCY, freq, "a frequency that is no number");
         return;
     }
     if (!squelchof(r, &ch) || !transmitof(r, &ch))
         return;
-    band b = radioband(radio);
+    band b = radioband(r.list->d->radio);
     for (int col : {FREQUENCY, DUPLEX}) {
         long long hz = col == FREQUENCY ? ch.rxhz : ch.txhz;
         if (!inband(hz, b)) {
             char text[32];
             decimaltext(hz, text, sizeof text);
-            name(csv.line, col, col == FREQUENCY ? freq : trimmed(cell(r, DUPLEX), buf, sizeof buf),
+            name(*r.list, csv.line, col, col == FREQUENCY ? freq : trimmed(cell(r, DUPLEX), buf, sizeof buf),
                  "%s%s MHz is not in %s; the row is left out", col == FREQUENCY ? "" : "the transmit frequency ", text,
                  bandnames[b]);
             return;
@@ -464,7 +459,7 @@ void readrow(const Row &r, int rowindex)
     labelof(r, &ch);
     restof(r, &ch);
     ch.used = true;
-    channels[location] = ch;
+    r.list->channels[location] = ch;
 }
 
 } // namespace chirp

@@ -5,6 +5,8 @@
 // every field that comes out otherwise is named on the standard error
 // stream.
 
+#include <memory>
+
 #include "exact.h"
 
 namespace {
@@ -19,18 +21,19 @@ bool isblank(const Record r)
 
 } // namespace
 
-void decodeexact(int nrecords, FILE *out)
+void decodeexact(Decoder &d, int nrecords)
 {
-    static Exactimage x;
-    x = Exactimage{};
-    x.radioband = static_cast<band>(radio - 1);
+    // The image and its text take 80 KB: on the heap, not the caller's stack.
+    auto held = std::make_unique<Exactimage>();
+    Exactimage &x = *held;
+    x.radioband = static_cast<band>(d.radio - 1);
     x.n = nrecords < EXACTRECORDS ? nrecords : EXACTRECORDS;
     // Any splits will do for the text of each record: the VCO range bits,
     // which the splits decide, are chosen for all records together.
     const Settings any = firstsplits(defaultsettings, 0, 0);
     for (int i = 0; i < x.n; i++) {
         for (int k = 0; k < RECORDSIZE; k++)
-            x.image[i][k] = static_cast<unsigned char>(bigbuf[i][k] & 0xFF);
+            x.image[i][k] = static_cast<unsigned char>(d.bigbuf[i][k] & 0xFF);
         x.defined[i] = !isblank(x.image[i]);
         if (x.defined[i])
             fromrecord(x.image[i], x.radioband, &x.modes[i], any);
@@ -39,9 +42,10 @@ void decodeexact(int nrecords, FILE *out)
     choosesplits(&x);
     encodeall(&x, x.splits);
 
-    fprintf(out, "nmodes %d;\n", x.n);
+    std::string out;
+    appendf(out, "nmodes %d;\n", x.n);
     if (x.greffreq > 0)
-        fprintf(out, "greffreq %d.0;\n", x.greffreq);
+        appendf(out, "greffreq %d.0;\n", x.greffreq);
     for (int k = 0; k < NSPLITS; k++) {
         if (!x.printsplit[k])
             continue;
@@ -50,16 +54,19 @@ void decodeexact(int nrecords, FILE *out)
             decimaltext(x.splithz[k], text, sizeof text);
         else
             snprintf(text, sizeof text, "%lld.0", x.splithz[k]);
-        fprintf(out, "%s %s;\n", splitsettings[k].word, text);
+        appendf(out, "%s %s;\n", splitsettings[k].word, text);
     }
+    outtext(d, out);
     for (int i = 0; i < x.n; i++) {
         if (!x.defined[i]) {
-            fprintf(out, "# mode %d: a blank record, no mode\n", i + 1);
+            outf(d, "# mode %d: a blank record, no mode\n", i + 1);
             continue;
         }
-        fprintf(out, "mode %d\n{\n", i + 1);
+        out.clear();
+        appendf(out, "mode %d\n{\n", i + 1);
         printmode(out, x.image[i], x.radioband, x.modes[i]);
-        fprintf(out, "};\n");
-        warnfields(i + 1, x.radioband, x.image[i], x.regenerated[i]);
+        out += "};\n";
+        outtext(d, out);
+        warnfields(d, i + 1, x.radioband, x.image[i], x.regenerated[i]);
     }
 }

@@ -173,7 +173,7 @@ constexpr Describer describers[NFIELDS] = {
 
 } // namespace
 
-void warnfields(int mode, band b, const Record r, const Record again)
+void warnfields(Decoder &d, int mode, band b, const Record r, const Record again)
 {
     for (const Recordfield &f : recordfields) {
         if ((f.bands >> b & 1) == 0 || !fielddiffers(f, r, again))
@@ -182,6 +182,6 @@ void warnfields(int mode, band b, const Record r, const Record again)
         char given[160];
         describers[f.id](r, b, held, sizeof held);
         describers[f.id](again, b, given, sizeof given);
-        fprintf(stderr, "mode %d: %s: the image holds %s, the text gives %s\n", mode, f.name, held, given);
+        errf(d, "mode %d: %s: the image holds %s, the text gives %s\n", mode, f.name, held, given);
     }
 }

@@ -8,6 +8,8 @@
 #include <array>
 #include <bit>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include "exact.h"
 
@@ -70,8 +72,8 @@ void choosegreffreq(Exactimage *x, const Settings &any)
         int step;
         bool operator<(const End &o) const { return value < o.value; }
     };
-    static std::array<End, 16 * EXACTRECORDS> ends;
-    auto seen = [](const std::array<End, 16 * EXACTRECORDS> &e, int n, long long open, long long close) {
+    std::vector<End> ends(16 * EXACTRECORDS);
+    auto seen = [](const std::vector<End> &e, int n, long long open, long long close) {
         for (int k = 0; k < n; k += 2)
             if (e[static_cast<size_t>(k)].value == open && e[static_cast<size_t>(k) + 1].value == close)
                 return true;
@@ -106,7 +108,7 @@ void choosegreffreq(Exactimage *x, const Settings &any)
         long long hi;
         int depth;
     };
-    static std::array<Segment, 16 * EXACTRECORDS> segments;
+    std::vector<Segment> segments(16 * EXACTRECORDS);
     int nsegments = 0;
     int depth = 0;
     for (int e = 0; e + 1 < nends; e++) {
@@ -147,8 +149,9 @@ void choosegreffreq(Exactimage *x, const Settings &any)
     // Each value is tried on the whole image, splits and all, as the
     // generator would make it again: the first that brings every bit back
     // wins, else the one that brings most back.
-    static Exactimage trial;
-    static Exactimage best;
+    auto images = std::make_unique<Exactimage[]>(2);
+    Exactimage &trial = images[0];
+    Exactimage &best = images[1];
     long long fewest = -1;
     for (int t = 0; t < ntries && fewest != 0; t++) {
         Settings s = any;

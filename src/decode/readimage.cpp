@@ -1,22 +1,13 @@
-// The readers of the three image forms. Each fills bigbuf and tells the
+// The readers of the four image forms. Each fills bigbuf and tells the
 // caller how far the image reaches; none of them ends the run.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 #include "vellorydecode.h"
-
-unsigned bigbuf[EXACTRECORDS][RECORDSIZE];
-int recordlimit = MAXRECORDS;
-int offset;
-int maxused;
-int overflow;
-int formhints;
-int blanktail;
-unsigned long ihexbase;
-int ihexended;
 
 namespace {
 
@@ -52,64 +43,77 @@ Field hexfield(const char *line, size_t len, size_t pos, size_t ndigits, uint64_
     return Field::read;
 }
 
-uint64_t imagesize()
+uint64_t imagesize(const Decoder &d)
 {
-    return static_cast<uint64_t>(recordlimit) * RECORDSIZE;
+    return static_cast<uint64_t>(d.recordlimit) * RECORDSIZE;
 }
 
 // A byte beyond the buffer is dropped and flagged, unless it is the blank
 // padding of a chip and the run takes that as no part of the image.
-void store(uint64_t address, unsigned value)
+void store(Decoder &d, uint64_t address, unsigned value)
 {
-    if (address >= imagesize()) {
-        if (!(blanktail && value == 0xFF))
-            overflow = 1;
+    if (address >= imagesize(d)) {
+        if (!(d.blanktail && value == 0xFF))
+            d.overflow = 1;
         return;
     }
-    bigbuf[address / RECORDSIZE][address % RECORDSIZE] = value;
+    d.bigbuf[address / RECORDSIZE][address % RECORDSIZE] = value;
 }
 
 // The end of what a data record covers, as maxused counts it: the buffer
 // holds no more.
-int reach(uint64_t end)
+int reach(const Decoder &d, uint64_t end)
 {
-    return static_cast<int>(end < imagesize() ? end : imagesize());
+    return static_cast<int>(end < imagesize(d) ? end : imagesize(d));
 }
 
-imagelook binlook;      // the look of the binary input, under formhints
-
 // What a refused Intel HEX line looks like, when it is in another form.
-void namelook(const char *inbuf, long long lineno, const char *name)
+void namelook(Decoder &d, const char *inbuf, long long lineno, const char *name)
 {
     imagelook look = looksof(reinterpret_cast<const unsigned char *>(inbuf), strlen(inbuf), true);
     if (look != LOOKSNONE && look != LOOKSINTEL)
-        fprintf(stderr, "warning: line %lld of %s: it looks like %s\n", lineno, name, lookname(look));
+        errf(d, "warning: line %lld of %s: it looks like %s\n", lineno, name, lookname(look));
 }
 
 // The refused line, and what it looks like.
-void namerefused(const char *inbuf, long long lineno, int infmt, const char *name)
+void namerefused(Decoder &d, const char *inbuf, long long lineno, int infmt, const char *name)
 {
     std::size_t n = strlen(inbuf);
     imagelook look = looksof(reinterpret_cast<const unsigned char *>(inbuf), n, true);
     const char *what = infmt == IMAGESREC ? "no S-record" : "not sixteen hex numbers";
     if (look != LOOKSNONE)
-        fprintf(stderr, "warning: line %lld of %s: it looks like %s\n", lineno, name, lookname(look));
+        errf(d, "warning: line %lld of %s: it looks like %s\n", lineno, name, lookname(look));
     else if (strcmp(inbuf, "\n") == 0 || strcmp(inbuf, "\r\n") == 0)
-        fprintf(stderr, "warning: line %lld of %s: an empty line\n", lineno, name);
+        errf(d, "warning: line %lld of %s: an empty line\n", lineno, name);
     else
-        fprintf(stderr, "warning: line %lld of %s: %s\n", lineno, name, what);
+        errf(d, "warning: line %lld of %s: %s\n", lineno, name, what);
 }
 
-int readfailed(const char *name)
+int readerror(Decoder &d, const Input &in, const char *name)
 {
-    int err = errno != 0 ? errno : EIO;
-    fprintf(stderr, "%s: %s\n", name, strerror(err));
+    int err = in.readerror != 0 ? in.readerror : EIO;
+    errf(d, "%s: %s\n", name, strerror(err));
     return err;
+}
+
+// Reads as fgets reads a line: up to size - 1 bytes, through a LF. False at
+// the end of the input.
+bool getsline(char *buf, std::size_t size, Input &in)
+{
+    std::size_t n = 0;
+    int c = EOF;
+    while (n + 1 < size && (c = nextbyte(in)) != EOF) {
+        buf[n++] = static_cast<char>(c);
+        if (c == '\n')
+            break;
+    }
+    buf[n] = '\0';
+    return n > 0;
 }
 
 } // namespace
 
-int hexbin(const char *inbuf)
+int hexbin(Decoder &d, const char *inbuf)
 {
     unsigned record[RECORDSIZE];
     const char *p = inbuf;
@@ -122,17 +126,17 @@ int hexbin(const char *inbuf)
         e = static_cast<unsigned>(v);
         p = end;
     }
-    if (offset >= recordlimit) {
+    if (d.offset >= d.recordlimit) {
         for (unsigned e : record)
-            store(imagesize(), e);
-        return offset * RECORDSIZE;
+            store(d, imagesize(d), e);
+        return d.offset * RECORDSIZE;
     }
-    std::memcpy(bigbuf[offset], record, sizeof record);
-    offset++;
-    return offset * RECORDSIZE;
+    std::memcpy(d.bigbuf[d.offset], record, sizeof record);
+    d.offset++;
+    return d.offset * RECORDSIZE;
 }
 
-int srecbin(const char *inbuf)
+int srecbin(Decoder &d, const char *inbuf)
 {
     if (inbuf[0] != 'S')
         return READBAD;
@@ -148,7 +152,7 @@ int srecbin(const char *inbuf)
         addrdigits = 8;
         break;
     default:
-        return maxused;
+        return d.maxused;
     }
     // Blanks and the line end after the record are no part of it: a line
     // that ends early only lacks the bytes it does not hold, while a
@@ -163,12 +167,12 @@ int srecbin(const char *inbuf)
     if (where == Field::nothex)
         return READBAD;
     if (where == Field::lineends)
-        return maxused;
+        return d.maxused;
     // The count takes in the address and checksum bytes; a count smaller
     // than those leaves no data bytes.
     uint64_t overhead = addrdigits / 2 + 1;
     if (length < overhead)
-        return maxused;
+        return d.maxused;
     uint64_t payloadlen = length - overhead;
     size_t data = 4 + addrdigits;
     // A refused line leaves the image as it was.
@@ -179,35 +183,36 @@ int srecbin(const char *inbuf)
     // 64 bits: an S3 address near 2^32 plus its count must not wrap.
     for (uint64_t i = 0; i < payloadlen; i++) {
         if (hexfield(inbuf, len, data + 2 * i, 2, &byte) == Field::read)
-            store(address + i, static_cast<unsigned>(byte));
-        else if (address + i >= imagesize())
+            store(d, address + i, static_cast<unsigned>(byte));
+        else if (address + i >= imagesize(d))
             // A byte the line does not hold is no blank padding.
-            store(address + i, 0);
+            store(d, address + i, 0);
     }
-    int end = reach(address + payloadlen);
-    return end > maxused ? end : maxused;
+    int end = reach(d, address + payloadlen);
+    return end > d.maxused ? end : d.maxused;
 }
 
-int rawbin(FILE *in)
+int rawbin(Decoder &d, Input &in)
 {
-    unsigned char cinbuf[EXACTRECORDS * RECORDSIZE];
-    size_t n = fread(cinbuf, 1, imagesize(), in);
-    if (n == imagesize()) {
+    std::size_t n = std::min<std::size_t>(imagesize(d), in.bytes.size() - in.pos);
+    const auto *cinbuf = reinterpret_cast<const unsigned char *>(in.bytes.data() + in.pos);
+    in.pos += n;
+    if (n == imagesize(d)) {
         // What follows the buffer is read only to see whether it is blank.
         int c;
-        while ((c = getc(in)) != EOF && !overflow)
-            store(imagesize(), static_cast<unsigned>(c));
+        while ((c = nextbyte(in)) != EOF && !d.overflow)
+            store(d, imagesize(d), static_cast<unsigned>(c));
     }
-    if (formhints)
-        binlook = looksof(cinbuf, n, false);
+    if (d.formhints)
+        d.binlook = looksof(cinbuf, n, false);
     if (n < RECORDSIZE)
         return READBAD;
     for (size_t i = 0; i < n; i++)
-        store(i, cinbuf[i]);
+        store(d, i, cinbuf[i]);
     return static_cast<int>(n);
 }
 
-int ihexbin(const char *inbuf, const char **why)
+int ihexbin(Decoder &d, const char *inbuf, const char **why)
 {
     size_t len = strlen(inbuf);
     while (len > 0 && (inbuf[len - 1] == '\n' || inbuf[len - 1] == '\r'))
@@ -240,58 +245,32 @@ int ihexbin(const char *inbuf, const char **why)
     *why = "an address record of the wrong length";
     switch (bytes[3]) {
     case 0x00: {
-        uint64_t start = ihexbase + address;
+        uint64_t start = d.ihexbase + address;
         for (unsigned i = 0; i < count; i++)
-            store(start + i, data[i]);
-        int end = reach(start + count);
-        return end > maxused ? end : maxused;
+            store(d, start + i, data[i]);
+        int end = reach(d, start + count);
+        return end > d.maxused ? end : d.maxused;
     }
     case 0x01:
-        ihexended = 1;
-        return maxused;
+        d.ihexended = 1;
+        return d.maxused;
     case 0x02:
     case 0x04:
         if (count != 2)
             return READBAD;
-        ihexbase = (256ul * data[0] + data[1]) << (bytes[3] == 0x02 ? 4 : 16);
-        return maxused;
+        d.ihexbase = (256ul * data[0] + data[1]) << (bytes[3] == 0x02 ? 4 : 16);
+        return d.maxused;
     case 0x03:
     case 0x05:
         // Where a processor would start: nothing of the image.
-        return maxused;
+        return d.maxused;
     default:
         *why = "an unknown record type";
         return READBAD;
     }
 }
 
-namespace {
-
-// A line is read byte by byte, to see each line end; the stream's lock is
-// taken once a line, not once a byte, where the system lets it.
-#ifdef _WIN32
-int nextbyte(FILE *in)
-{
-    return getc(in);
-}
-void lockstream(FILE *) {}
-void unlockstream(FILE *) {}
-#else
-int nextbyte(FILE *in)
-{
-    return getc_unlocked(in);
-}
-void lockstream(FILE *in)
-{
-    flockfile(in);
-}
-void unlockstream(FILE *in)
-{
-    funlockfile(in);
-}
-#endif
-
-int readlocked(char *inbuf, FILE *in)
+int readline(char *inbuf, Input &in)
 {
     size_t n = 0;
     int c;
@@ -303,7 +282,7 @@ int readlocked(char *inbuf, FILE *in)
             c = nextbyte(in);
             if (c != '\n' && c != '\r') {
                 if (c != EOF)
-                    ungetc(c, in);
+                    getback(in);
                 inbuf[n] = 0;
                 return 1;
             }
@@ -317,7 +296,7 @@ int readlocked(char *inbuf, FILE *in)
     if (c == '\r') {
         int next = nextbyte(in);
         if (next != '\n' && next != EOF)
-            ungetc(next, in);
+            getback(in);
     }
     if (c != EOF)
         inbuf[n++] = '\n';
@@ -325,75 +304,64 @@ int readlocked(char *inbuf, FILE *in)
     return 1;
 }
 
-} // namespace
-
-int readline(char *inbuf, FILE *in)
+int readimage(Decoder &d, Input &in, int infmt, const char *name)
 {
-    lockstream(in);
-    int got = readlocked(inbuf, in);
-    unlockstream(in);
-    return got;
-}
-
-int readimage(FILE *in, int infmt, const char *name)
-{
-    errno = 0;
     if (infmt == IMAGEBINARY) {
-        int n = rawbin(in);
-        if (ferror(in))
-            return readfailed(name);
+        int n = rawbin(d, in);
+        if (readfailed(in))
+            return readerror(d, in, name);
         if (n == READBAD)
-            fputs("short binary file\n", stderr);
-        if (formhints && binlook != LOOKSBINARY && binlook != LOOKSNONE)
-            fprintf(stderr, "warning: %s is no binary image: it looks like %s\n", name, lookname(binlook));
+            errtext(d, "short binary file\n");
+        if (d.formhints && d.binlook != LOOKSBINARY && d.binlook != LOOKSNONE)
+            errf(d, "warning: %s is no binary image: it looks like %s\n", name, lookname(d.binlook));
         if (n == READBAD)
             return EXITBAD;
-        maxused = n;
+        d.maxused = n;
     } else if (infmt == IMAGEINTEL) {
         // The longest record, its CR LF and the terminating zero, and one
         // character more to tell a longer line.
         char inbuf[IHEXLINEMAX + 4];
         long long lineno = 0;
-        while (!ihexended && fgets(inbuf, sizeof inbuf, in) != nullptr) {
+        while (!d.ihexended && getsline(inbuf, sizeof inbuf, in)) {
             lineno++;
             const char *why = "longer than any record";
             size_t len = strlen(inbuf);
-            int n = len > IHEXLINEMAX + 2 ? READBAD : ihexbin(inbuf, &why);
+            int n = len > IHEXLINEMAX + 2 ? READBAD : ihexbin(d, inbuf, &why);
             if (n == READBAD) {
-                fprintf(stderr, "invalid Intel HEX input line %lld: %s\n", lineno, why);
-                if (formhints)
-                    namelook(inbuf, lineno, name);
+                errf(d, "invalid Intel HEX input line %lld: %s\n", lineno, why);
+                if (d.formhints)
+                    namelook(d, inbuf, lineno, name);
                 return EXITBAD;
             }
-            maxused = n;
+            d.maxused = n;
         }
-        if (ferror(in))
-            return readfailed(name);
+        if (readfailed(in))
+            return readerror(d, in, name);
         // A file cut short loses its last records without a sign but this.
-        if (lineno > 0 && !ihexended)
-            fputs("warning: the Intel HEX input has no end record; it may be cut short\n", stderr);
+        if (lineno > 0 && !d.ihexended)
+            errtext(d, "warning: the Intel HEX input has no end record; it may be cut short\n");
     } else {
         char inbuf[INBUFSIZE];
         long long lineno = 1;
         while (readline(inbuf, in)) {
-            int n = infmt == IMAGESREC ? srecbin(inbuf) : hexbin(inbuf);
+            int n = infmt == IMAGESREC ? srecbin(d, inbuf) : hexbin(d, inbuf);
             if (n == READBAD) {
-                fputs("invalid hex input line format\n", stderr);
-                if (formhints)
-                    namerefused(inbuf, lineno, infmt, name);
+                errtext(d, "invalid hex input line format\n");
+                if (d.formhints)
+                    namerefused(d, inbuf, lineno, infmt, name);
                 return EXITBAD;
             }
-            maxused = n;
+            d.maxused = n;
             // A long line comes in pieces; the line count moves at its end.
             std::size_t len = strlen(inbuf);
             if (len > 0 && inbuf[len - 1] == '\n')
                 lineno++;
         }
-        if (ferror(in))
-            return readfailed(name);
+        if (readfailed(in))
+            return readerror(d, in, name);
     }
-    if (overflow)
-        fprintf(stderr, "warning: the image holds more than %d records; records beyond %d were not decoded\n",
-                recordlimit, recordlimit);
+    if (d.overflow)
+        errf(d, "warning: the image holds more than %d records; records beyond %d were not decoded\n",
+             d.recordlimit, d.recordlimit);
     return EXITOK;
 }

@@ -6,7 +6,11 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "record.h"
 
@@ -19,70 +23,121 @@ constexpr int EXACTRECORDS = 256;
 constexpr int LINEMAX = 255;
 constexpr int INBUFSIZE = LINEMAX + 2;
 
-// The image: record r holds image bytes 16 r to 16 r + 15. The S-record and
-// binary readers address it by image byte address instead, as
-// bigbuf[address / RECORDSIZE][address % RECORDSIZE].
-extern unsigned bigbuf[EXACTRECORDS][RECORDSIZE];
-// The records the readers take: MAXRECORDS, or EXACTRECORDS for exact
-// decoding.
-extern int recordlimit;
-extern int offset;      // hex lines accepted so far: the next record to fill
-extern int maxused;     // one past the highest image byte filled
-// Set when the input held more than recordlimit records; the excess is
-// dropped and the run says so once. With blanktail set, blank bytes beyond
-// recordlimit records (a chip's padding) are dropped without a word.
-extern int overflow;
-extern int blanktail;
-
 // The radio types, indexes into rtype: each chooses its frequency formulas.
 enum radiotype { RADIOLOW = 1, RADIOHIGH = 2, RADIOUHF1 = 3, RADIOUHF25 = 4, RADIO800 = 5 };
-// The radio type of the run, a radiotype.
-extern unsigned radio;
 
-extern const char rtype[6][16];
+// The forms an input may look like.
+enum imagelook { LOOKSNONE, LOOKSBINARY, LOOKSHEX, LOOKSSREC, LOOKSINTEL };
 
-// Prints the statements of one mode block for the record in binbuf, on
-// standard output or on out. Complements bytes 0-3 of binbuf in place, so the
-// caller hands it a copy.
-void decode(std::span<unsigned, RECORDSIZE> binbuf);
-void decode(std::span<unsigned, RECORDSIZE> binbuf, FILE *out);
+// The bytes of the input, as one read of the whole file gave them. readerror
+// is the system error number that ended the read early, 0 if none: a
+// reader that comes to the end of the bytes then fails as a read of the
+// stream would.
+struct Input {
+    std::string_view bytes;
+    std::size_t pos = 0;
+    int readerror = 0;
+};
+// The next byte, or EOF at the end of the input; getback gives one back.
+int nextbyte(Input &in);
+void getback(Input &in);
+// The end came, and it came by a read error.
+bool readfailed(const Input &in);
 
-// Exact decoding of the first nrecords records of bigbuf: the global
+// Where the run writes: standard output and standard error as the program
+// writes them, or strings that a caller of the library keeps. outfailed
+// tells that a write of standard output failed, so that the run stops.
+// open is -f or the file operand: 0, or the system error number of the
+// failed open; read gives the whole of the input opened last, or of
+// standard input when none was.
+struct Decodeio {
+    std::function<void(std::string_view)> out;
+    std::function<void(std::string_view)> err;
+    std::function<bool()> outfailed;
+    std::function<int(const std::string &name)> open;
+    std::function<Input()> read;
+};
+
+// One run of the decoder: the image and the readers' counters, the radio
+// type and where the output goes. Every call of the library makes its own.
+struct Decoder {
+    Decodeio *io = nullptr;
+    // The radio type of the run, a radiotype.
+    unsigned radio = RADIOHIGH;
+    // The image: record r holds image bytes 16 r to 16 r + 15. The S-record
+    // and binary readers address it by image byte address instead, as
+    // bigbuf[address / RECORDSIZE][address % RECORDSIZE].
+    unsigned bigbuf[EXACTRECORDS][RECORDSIZE] = {};
+    // The records the readers take: MAXRECORDS, or EXACTRECORDS for exact
+    // decoding.
+    int recordlimit = MAXRECORDS;
+    int offset = 0;     // hex lines accepted so far: the next record to fill
+    int maxused = 0;    // one past the highest image byte filled
+    // Set when the input held more than recordlimit records; the excess is
+    // dropped and the run says so once. With blanktail set, blank bytes
+    // beyond recordlimit records (a chip's padding) are dropped without a
+    // word.
+    int overflow = 0;
+    int blanktail = 0;
+    // The exact decoding names the form an input seems to be in when the
+    // reader of the form asked for refuses a line of it, or reads it as
+    // binary, and the line refused.
+    int formhints = 0;
+    imagelook binlook = LOOKSNONE;  // the look of a binary input, under formhints
+    // Intel HEX: data records go to bigbuf at ihexbase plus their address,
+    // which the extended address records set; the end record sets
+    // ihexended.
+    unsigned long ihexbase = 0;
+    int ihexended = 0;
+};
+
+// Text for standard output, and a message for standard error, written as
+// printf writes them.
+void outf(Decoder &d, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void errf(Decoder &d, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+void outtext(Decoder &d, std::string_view text);
+void errtext(Decoder &d, std::string_view text);
+void appendf(std::string &to, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
+
+// One run of vellorydecode: words are its command line, the program's name
+// first. Returns the exit status. Nothing here ends the process.
+int rundecode(const std::vector<std::string> &words, Decodeio *io);
+
+inline constexpr char rtype[6][16] = {
+    "invalid", "low band", "high band", "UHF range 1", "UHF ranges 2-5", "800",
+};
+
+// Appends the statements of one mode block for the record to out, as a
+// radio of the radio type reads it.
+void decode(std::string &out, unsigned radio, std::span<const unsigned, RECORDSIZE> record);
+
+// Exact decoding of the first nrecords records of the image: the global
 // statements and mode blocks that the generator turns into the same image,
-// on out; a line on the standard error stream for every field that no text
-// reproduces.
-void decodeexact(int nrecords, FILE *out);
+// on standard output; a message for every field that no text reproduces.
+void decodeexact(Decoder &d, int nrecords);
 
 // The readers return the new value of maxused, or READBAD for input that is
 // not an image of their form.
 constexpr int READBAD = -1;
-int hexbin(const char *inbuf);
-int srecbin(const char *inbuf);
-int rawbin(FILE *in);
-// Intel HEX: one line, its CR LF or LF included. Data records go to bigbuf
-// at ihexbase plus their address, which the extended address records set;
-// the end record sets ihexended. READBAD, with why set, for a line that is
-// no record, a wrong checksum among them.
+int hexbin(Decoder &d, const char *inbuf);
+int srecbin(Decoder &d, const char *inbuf);
+int rawbin(Decoder &d, Input &in);
+// Intel HEX: one line, its CR LF or LF included. READBAD, with why set, for
+// a line that is no record, a wrong checksum among them.
 constexpr int IHEXMAXBYTES = 5 + 255;
 constexpr int IHEXLINEMAX = 1 + 2 * IHEXMAXBYTES;
-extern unsigned long ihexbase;
-extern int ihexended;
-int ihexbin(const char *inbuf, const char **why);
+int ihexbin(Decoder &d, const char *inbuf, const char **why);
 // Reads one line of at most LINEMAX characters into inbuf (INBUFSIZE
 // characters); a longer line comes back in pieces. LF, CR LF and CR alone
 // each end a line, which keeps a LF at its end. Returns 0 at the end of the
 // input.
-int readline(char *inbuf, FILE *in);
-// Reads the whole image from in, in the form infmt (an imageform), into bigbuf and sets maxused. Reports bad input, and a read
-// error naming the input name, on the standard error stream and returns the
-// exit status for it; EXITOK otherwise.
-int readimage(FILE *in, int infmt, const char *name);
+int readline(char *inbuf, Input &in);
+// Reads the whole image from in, in the form infmt (an imageform), into
+// bigbuf and sets maxused. Reports bad input, and a read error naming the
+// input name, on standard error and returns the exit status for it; EXITOK
+// otherwise.
+int readimage(Decoder &d, Input &in, int infmt, const char *name);
 
-// The exact decoding names the form an input seems to be in when the reader
-// of the form asked for refuses a line of it, or reads it as binary, and the
-// line refused; set by main.
-extern int formhints;
-enum imagelook { LOOKSNONE, LOOKSBINARY, LOOKSHEX, LOOKSSREC, LOOKSINTEL };
 // The look of n bytes, the start of an input, or a line as fgets read it
 // (wholeline: then no byte after a zero came).
 imagelook looksof(const unsigned char *p, std::size_t n, bool wholeline);
@@ -109,20 +164,20 @@ struct Csvreader {
 };
 // Reads the next row, passing over empty lines and comment lines; 0 at the
 // end of the input.
-int readcsvrow(FILE *in, Csvreader *r, Csvrow *row);
+int readcsvrow(Input &in, Csvreader *r, Csvrow *row);
 // vellorydecode -c: reads a CHIRP channel list from in and prints the
 // description file of its channels for the radio type, each checked
 // through the encoder; names on standard error every field the image holds
 // otherwise than the list says. Returns the exit status: EXITBAD after a
 // malformed row.
-int decodechirp(FILE *in, const char *name, FILE *out);
+int decodechirp(Decoder &d, Input &in, const char *name);
 
 // The time on the "# Decoded" line, with its newline: the instant that
 // SOURCE_DATE_EPOCH names, in UTC, or the local time of the run. Returns
 // EXITBAD, after saying why, when the variable holds anything but decimal
 // digits.
 constexpr int DECODEDTIMESIZE = 64;
-int decodedtime(char text[DECODEDTIMESIZE]);
+int decodedtime(Decoder &d, char text[DECODEDTIMESIZE]);
 
 // Exit statuses of the decoder. A file that cannot be opened, or standard
 // output that cannot be written, ends the run with the system error number.

@@ -1,0 +1,357 @@
+// One run of vellorydecode, from its command line to its exit status, and
+// the library's face over it (vellory.h). The run reads its input, writes
+// its output and opens its files only through the Decodeio it is given:
+// the program's main hands it the process's streams and files, the library
+// strings of the caller's.
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "options.h"
+#include "vellory.h"
+#include "vellorydecode.h"
+
+int nextbyte(Input &in)
+{
+    if (in.pos >= in.bytes.size())
+        return EOF;
+    return static_cast<unsigned char>(in.bytes[in.pos++]);
+}
+
+void getback(Input &in)
+{
+    if (in.pos > 0)
+        in.pos--;
+}
+
+bool readfailed(const Input &in)
+{
+    return in.readerror != 0 && in.pos >= in.bytes.size();
+}
+
+namespace {
+
+void vappendf(std::string &to, const char *fmt, va_list ap)
+{
+    char small[256];
+    va_list again;
+    va_copy(again, ap);
+    int n = std::vsnprintf(small, sizeof small, fmt, ap);
+    if (n >= 0 && static_cast<std::size_t>(n) < sizeof small) {
+        to.append(small, static_cast<std::size_t>(n));
+    } else if (n >= 0) {
+        std::size_t at = to.size();
+        to.resize(at + static_cast<std::size_t>(n) + 1);
+        std::vsnprintf(to.data() + at, static_cast<std::size_t>(n) + 1, fmt, again);
+        to.resize(at + static_cast<std::size_t>(n));
+    }
+    va_end(again);
+}
+
+} // namespace
+
+void appendf(std::string &to, const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    vappendf(to, fmt, ap);
+    va_end(ap);
+}
+
+void outtext(Decoder &d, std::string_view text)
+{
+    d.io->out(text);
+}
+
+void errtext(Decoder &d, std::string_view text)
+{
+    d.io->err(text);
+}
+
+void outf(Decoder &d, const char *fmt, ...)
+{
+    std::string text;
+    va_list ap;
+    va_start(ap, fmt);
+    vappendf(text, fmt, ap);
+    va_end(ap);
+    outtext(d, text);
+}
+
+void errf(Decoder &d, const char *fmt, ...)
+{
+    std::string text;
+    va_list ap;
+    va_start(ap, fmt);
+    vappendf(text, fmt, ap);
+    va_end(ap);
+    errtext(d, text);
+}
+
+namespace {
+
+constexpr char VERSION[] = VELLORY_VERSION;
+constexpr char optstring[] = "LHUW8bhisvecf:";
+
+struct Options {
+    int infmt = IMAGEHEX;       // an imageform
+    int rtypespec = 0;          // 1 once a radio type was given
+    int exact = 0;              // 1: decode so that the generator makes the same image
+    int chirp = 0;              // 1: the input is a CHIRP channel list
+    std::string filename;       // empty: standard input
+    int fgiven = 0;             // 1 once -f named a file
+};
+
+// The radio type each band option names.
+radiotype radiooption(int c)
+{
+    constexpr struct {
+        char option;
+        radiotype type;
+    } options[] = {
+        {'L', RADIOLOW}, {'H', RADIOHIGH}, {'U', RADIOUHF1}, {'W', RADIOUHF25}, {'8', RADIO800},
+    };
+    for (const auto &o : options)
+        if (o.option == c)
+            return o.type;
+    return RADIOHIGH;
+}
+
+void printhelp(Decoder &d, const char *name)
+{
+    outf(d,
+         "usage: %s [options] [FILE]\n"
+         "Reads a code plug image from FILE (standard input when there is none, or it\n"
+         "is -) and prints a description file for vellorygen, a mode block a record.\n"
+         "  -L          a low band radio, below 100 MHz\n"
+         "  -H          a high band radio, 100-250 MHz (the default)\n"
+         "  -U          a radio of UHF range 1, 250-420 MHz\n"
+         "  -W          a radio of UHF ranges 2-5, 420-550 MHz\n"
+         "  -8          an 800 band radio, 550-950 MHz\n"
+         "  -h          the image as hex lines (the default)\n"
+         "  -b          the image as raw binary\n"
+         "  -s          the image as S-records\n"
+         "  -i          the image as Intel HEX\n"
+         "  -e          decode exactly: vellorygen makes the same image of the text\n"
+         "  -c          read a CHIRP channel list (CSV) instead of an image\n"
+         "  -f FILE     read the image from FILE\n"
+         "  -v          print the version on standard error\n"
+         "  --help      print this help on standard output\n"
+         "  --version   print the version on standard output\n",
+         name);
+}
+
+// A file that cannot be opened ends the run with its error number.
+int openfailed(Decoder &d, const std::string &name, int err)
+{
+    errf(d, "%s: %s\n", name.c_str(), strerror(err));
+    return err;
+}
+
+constexpr int GOON = -1;
+
+// Options act in the order given; a bad one is reported and passed over.
+// The operands come behind them, as the option parser orders the words.
+// Returns GOON, or the status that ends the run here.
+int readoptions(Decoder &d, const std::vector<std::string> &words, Options *opt)
+{
+    Optionwords read = readoptionwords(words, optstring);
+    for (const Optionword &o : read.options) {
+        switch (o.letter) {
+        case 'L':
+        case 'H':
+        case 'U':
+        case 'W':
+        case '8':
+            d.radio = radiooption(o.letter);
+            opt->rtypespec = 1;
+            break;
+        case 'b':
+            opt->infmt = IMAGEBINARY;
+            break;
+        case 'h':
+            opt->infmt = IMAGEHEX;
+            break;
+        case 's':
+            opt->infmt = IMAGESREC;
+            break;
+        case 'i':
+            opt->infmt = IMAGEINTEL;
+            break;
+        case 'e':
+            opt->exact = 1;
+            break;
+        case 'c':
+            opt->chirp = 1;
+            break;
+        case 'f':
+            if (int err = d.io->open(o.arg); err != 0)
+                return openfailed(d, o.arg, err);
+            opt->filename = o.arg;
+            opt->fgiven = 1;
+            break;
+        case 'v':
+            errf(d, "vellorydecode v%s\n", VERSION);
+            return EXITOK;
+        default:
+            errtext(d, o.message);
+            errtext(d, "decode [-LHUW8bsh] [-f inputfile]");
+            break;
+        }
+    }
+    // The file operand reads as -f does; "-" is standard input.
+    const std::vector<std::string> &operands = read.operands;
+    const char *program = words[0].c_str();
+    if (operands.size() > 1) {
+        errf(d, "%s: more than one image file: %s, %s\n", program, operands[0].c_str(), operands[1].c_str());
+        return EXITBAD;
+    }
+    if (operands.empty())
+        return GOON;
+    if (opt->fgiven) {
+        errf(d, "%s: the image file named twice: -f %s, and %s\n", program, opt->filename.c_str(),
+             operands[0].c_str());
+        return EXITBAD;
+    }
+    if (operands[0] == "-")
+        return GOON;
+    if (int err = d.io->open(operands[0]); err != 0)
+        return openfailed(d, operands[0], err);
+    opt->filename = operands[0];
+    return GOON;
+}
+
+// The name of the image file on the first header line: a line end or
+// another control character in it is written as an escape, so that the
+// name stays in its comment and no part of it reads as a statement.
+void printname(std::string &out, const std::string &name)
+{
+    for (char ch : name) {
+        auto c = static_cast<unsigned char>(ch);
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20 || c == 0x7F)
+            appendf(out, "\\%03o", c);
+        else
+            out += ch;
+    }
+}
+
+int run(Decoder &d, const std::vector<std::string> &words)
+{
+    const char *program = words[0].c_str();
+    std::string unknown;
+    switch (findlongoption(words, optstring, &unknown)) {
+    case LONGHELP:
+        printhelp(d, program);
+        return EXITOK;
+    case LONGVERSION:
+        outf(d, "vellorydecode v%s\n", VERSION);
+        return EXITOK;
+    case LONGUNKNOWN:
+        errtext(d, unknowntext(program, unknown.c_str()));
+        return EXITBAD;
+    case LONGNONE:
+        break;
+    }
+    Options opt;
+    if (int status = readoptions(d, words, &opt); status != GOON)
+        return status;
+    char timetext[DECODEDTIMESIZE];
+    if (int status = decodedtime(d, timetext); status != EXITOK)
+        return status;
+
+    std::string name = !opt.filename.empty() ? opt.filename : "standard input";
+    std::string head = "# vellorygen input file generated by decode from ";
+    printname(head, name);
+    head += '\n';
+    appendf(head, "# Radio type %s %s\n", opt.rtypespec ? "was specified as" : "defaulted to", rtype[d.radio]);
+    // The time's text ends in its own newline, so an empty line follows.
+    const char *when = timetext;
+    if (opt.chirp) {
+        appendf(head,
+                "# Decoded %s# From a CHIRP channel list: vellorygen turns this file into its channels,"
+                " except where a message said otherwise\n\n",
+                when);
+        outtext(d, head);
+        Input in = d.io->read();
+        return decodechirp(d, in, name.c_str());
+    }
+    if (opt.exact)
+        appendf(head,
+                "# Decoded %s# Decoded exactly: vellorygen turns this file into the same image,"
+                " except where a warning said otherwise\n\n",
+                when);
+    else
+        appendf(head, "# Decoded %s\n", when);
+    outtext(d, head);
+
+    if (opt.exact) {
+        d.recordlimit = EXACTRECORDS;
+        d.formhints = 1;
+        // A chip holds the image and blank records after it: the generator
+        // pads them back with -p.
+        d.blanktail = 1;
+    }
+    Input in = d.io->read();
+    int status = readimage(d, in, opt.infmt, name.c_str());
+    if (status != EXITOK)
+        return status;
+    if (opt.exact) {
+        // The exact decoding drops nothing without a word: the generator
+        // writes whole records only, so a part of one cannot come back.
+        if (d.maxused % RECORDSIZE != 0)
+            errf(d, "warning: the image ends in %d bytes that make no whole record; they were not decoded\n",
+                 d.maxused % RECORDSIZE);
+        decodeexact(d, d.maxused / RECORDSIZE);
+        return EXITOK;
+    }
+
+    for (int n = 1; n <= d.maxused / RECORDSIZE; n++) {
+        std::string block;
+        appendf(block, "mode %d\n{\n", n);
+        decode(block, d.radio, d.bigbuf[n - 1]);
+        block += "};\n";
+        outtext(d, block);
+        if (d.io->outfailed())
+            return EXITOK;
+    }
+    return EXITOK;
+}
+
+} // namespace
+
+int rundecode(const std::vector<std::string> &words, Decodeio *io)
+{
+    // The image and the readers' counters take 16 KB: on the heap.
+    auto d = std::make_unique<Decoder>();
+    d->io = io;
+    return run(*d, words);
+}
+
+namespace vellory {
+
+Result decode(std::string_view input, const std::vector<std::string> &args)
+{
+    Result result{"", "", 0, {}};
+    Decodeio io;
+    io.out = [&result](std::string_view text) { result.out += text; };
+    io.err = [&result](std::string_view text) { result.err += text; };
+    io.outfailed = [] { return false; };
+    // -f only names the input: nothing is opened.
+    io.open = [](const std::string &) { return 0; };
+    io.read = [input] { return Input{input, 0, 0}; };
+    std::vector<std::string> words{"vellorydecode"};
+    words.insert(words.end(), args.begin(), args.end());
+    result.status = rundecode(words, &io);
+    return result;
+}
+
+} // namespace vellory
