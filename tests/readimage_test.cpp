@@ -568,6 +568,8 @@ TEST_F(readers, blanktailofachipisnooverflow)
             EXPECT_EQ(readimage(d, in, f.infmt, "image"), EXITOK);
             EXPECT_EQ(d.maxused, EXACTRECORDS * RECORDSIZE) << "form " << f.infmt;
             EXPECT_EQ(d.overflow, dirty ? 1 : 0) << "form " << f.infmt << (dirty ? ", a byte not blank" : ", all blank");
+            // How far the dump reaches names its chip, a 27512 here.
+            EXPECT_EQ(d.imageextent, 4096u * RECORDSIZE) << "form " << f.infmt;
         }
     }
     // Without blanktail the padding is records like any other.

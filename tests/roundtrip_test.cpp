@@ -925,7 +925,11 @@ Outcome roundtrip(const Case &c)
         return {};
 
     Result dec = run({VELLORYDECODE_PATH, b.option, form.decoption}, gen1.out);
-    if (dec.status != 0 || (nmodes <= 128) != dec.err.empty())
+    // Only a record beyond the 128th that is not blank is lost, and warned of.
+    bool lost = std::any_of(image1.begin() + std::min<std::ptrdiff_t>(nmodes, 128), image1.end(), [](const Record &r) {
+        return std::any_of(r.begin(), r.end(), [](auto byte) { return byte != 0xFF; });
+    });
+    if (dec.status != 0 || lost == dec.err.empty())
         return failed("decoder", "vellorydecode " + std::string(b.option) + " " + form.decoption +
                                      " ended with status " + std::to_string(dec.status) + ": " + dec.err);
     std::map<int, Block> decoded = parsedecoded(dec.out);

@@ -284,24 +284,35 @@ int run(Decoder &d, const std::vector<std::string> &words)
         Input in = d.io->read();
         return decodechirp(d, in, name.c_str());
     }
-    if (opt.exact)
-        appendf(head,
-                "# Decoded %s# Decoded exactly: vellorygen turns this file into the same image,"
-                " except where a warning said otherwise\n\n",
-                when);
-    else
-        appendf(head, "# Decoded %s\n", when);
+    // The exact decoding's promise names the chip of a dump, which only the
+    // whole image tells: it comes after the image is read.
+    appendf(head, "# Decoded %s", when);
+    if (!opt.exact)
+        head += '\n';
     outtext(d, head);
 
+    // A chip holds the image and blank records after it: records beyond the
+    // buffer that are blank lose nothing (the generator pads them back with
+    // -p), so only one that is not blank is warned of.
+    d.blanktail = 1;
     if (opt.exact) {
         d.recordlimit = EXACTRECORDS;
         d.formhints = 1;
-        // A chip holds the image and blank records after it: the generator
-        // pads them back with -p.
-        d.blanktail = 1;
     }
     Input in = d.io->read();
     int status = readimage(d, in, opt.infmt, name.c_str());
+    // A dump longer than the records read, blank beyond them, comes back
+    // through -p: a chip's image of its defined records.
+    std::string pad =
+        opt.exact && status == EXITOK && !d.overflow ? padoption(d.maxused / RECORDSIZE, d.imageextent) : "";
+    if (!pad.empty())
+        outf(d,
+             "# Decoded exactly from a dump of %llu bytes: vellorygen -p %s turns this file into the same image,"
+             " except where a warning said otherwise\n\n",
+             static_cast<unsigned long long>(d.imageextent), pad.c_str());
+    else if (opt.exact)
+        outtext(d, "# Decoded exactly: vellorygen turns this file into the same image,"
+                   " except where a warning said otherwise\n\n");
     if (status != EXITOK)
         return status;
     if (opt.exact) {
@@ -310,7 +321,12 @@ int run(Decoder &d, const std::vector<std::string> &words)
         if (d.maxused % RECORDSIZE != 0)
             errf(d, "warning: the image ends in %d bytes that make no whole record; they were not decoded\n",
                  d.maxused % RECORDSIZE);
-        decodeexact(d, d.maxused / RECORDSIZE);
+        if (pad.empty() && !d.overflow && d.imageextent > static_cast<uint64_t>(d.maxused))
+            errf(d,
+                 "warning: blank bytes follow the records up to byte %llu, a size vellorygen -p does not pad to;"
+                 " they were not decoded\n",
+                 static_cast<unsigned long long>(d.imageextent));
+        decodeexact(d, pad.empty() ? d.maxused / RECORDSIZE : definedrecords(d, d.maxused / RECORDSIZE));
         return EXITOK;
     }
 

@@ -6,12 +6,14 @@
 // stream.
 
 #include <memory>
+#include <string>
 
 #include "exact.h"
 
 namespace {
 
-bool isblank(const Record r)
+template <typename Byte>
+bool isblank(const Byte *r)
 {
     for (int i = 0; i < RECORDSIZE; i++)
         if (r[i] != 0xFF)
@@ -20,6 +22,26 @@ bool isblank(const Record r)
 }
 
 } // namespace
+
+int definedrecords(const Decoder &d, int nrecords)
+{
+    int n = nrecords;
+    while (n > 0 && isblank(d.bigbuf[n - 1]))
+        n--;
+    return n;
+}
+
+std::string padoption(int nrecords, uint64_t extent)
+{
+    if (extent <= static_cast<uint64_t>(nrecords) * RECORDSIZE)
+        return "";
+    for (const Chip &c : chips)
+        if (extent == static_cast<uint64_t>(c.bytes))
+            return c.name;
+    if (extent % RECORDSIZE != 0 || extent > CHIPMAXBYTES)
+        return "";
+    return std::to_string(extent);
+}
 
 void decodeexact(Decoder &d, int nrecords)
 {

@@ -52,6 +52,8 @@ uint64_t imagesize(const Decoder &d)
 // padding of a chip and the run takes that as no part of the image.
 void store(Decoder &d, uint64_t address, unsigned value)
 {
+    if (address >= d.imageextent)
+        d.imageextent = address + 1;
     if (address >= imagesize(d)) {
         if (!(d.blanktail && value == 0xFF))
             d.overflow = 1;
@@ -127,8 +129,10 @@ int hexbin(Decoder &d, const char *inbuf)
         p = end;
     }
     if (d.offset >= d.recordlimit) {
+        // The line after the last one, as far as the input reaches.
+        uint64_t at = d.imageextent > imagesize(d) ? d.imageextent : imagesize(d);
         for (unsigned e : record)
-            store(d, imagesize(d), e);
+            store(d, at++, e);
         return d.offset * RECORDSIZE;
     }
     std::memcpy(d.bigbuf[d.offset], record, sizeof record);
@@ -198,10 +202,12 @@ int rawbin(Decoder &d, Input &in)
     const auto *cinbuf = reinterpret_cast<const unsigned char *>(in.bytes.data() + in.pos);
     in.pos += n;
     if (n == imagesize(d)) {
-        // What follows the buffer is read only to see whether it is blank.
+        // What follows the buffer is read only to see whether it is blank,
+        // and as far as the largest chip to see how far it reaches.
         int c;
-        while ((c = nextbyte(in)) != EOF && !d.overflow)
-            store(d, imagesize(d), static_cast<unsigned>(c));
+        uint64_t at = imagesize(d);
+        while ((!d.overflow || at < CHIPMAXBYTES) && (c = nextbyte(in)) != EOF)
+            store(d, at++, static_cast<unsigned>(c));
     }
     if (d.formhints)
         d.binlook = looksof(cinbuf, n, false);

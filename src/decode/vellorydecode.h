@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ constexpr int EXACTRECORDS = 256;
 // the buffer also holds the terminating zero.
 constexpr int LINEMAX = 255;
 constexpr int INBUFSIZE = LINEMAX + 2;
+
+constexpr uint64_t CHIPMAXBYTES = chips[std::size(chips) - 1].bytes;
 
 // The radio types, indexes into rtype: each chooses its frequency formulas.
 enum radiotype { RADIOLOW = 1, RADIOHIGH = 2, RADIOUHF1 = 3, RADIOUHF25 = 4, RADIO800 = 5 };
@@ -79,6 +82,10 @@ struct Decoder {
     // word.
     int overflow = 0;
     int blanktail = 0;
+    // One past the highest image byte the input gave, the bytes beyond the
+    // buffer included (of a binary input, as far as the largest chip once
+    // one was not blank): the size of the chip a dump was read from.
+    uint64_t imageextent = 0;
     // The exact decoding names the form an input seems to be in when the
     // reader of the form asked for refuses a line of it, or reads it as
     // binary, and the line refused.
@@ -115,6 +122,14 @@ void decode(std::string &out, unsigned radio, std::span<const unsigned, RECORDSI
 // statements and mode blocks that the generator turns into the same image,
 // on standard output; a message for every field that no text reproduces.
 void decodeexact(Decoder &d, int nrecords);
+// The argument of vellorygen -p that writes the blank records beyond the
+// nrecords records read again, to the extent of the input: the chip of that
+// size, or else the size in bytes. Empty where the records read are the
+// whole input, or no -p writes its size.
+std::string padoption(int nrecords, uint64_t extent);
+// The records of the first nrecords of the image up to the last that is
+// not blank.
+int definedrecords(const Decoder &d, int nrecords);
 
 // The readers return the new value of maxused, or READBAD for input that is
 // not an image of their form.

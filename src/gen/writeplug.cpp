@@ -29,15 +29,6 @@ unsigned char ihexchecksum(unsigned bytecount, unsigned address, unsigned type, 
     return static_cast<unsigned char>(0x100u - (sum & 0xFFu));
 }
 
-struct Chip {
-    const char *name;
-    long bytes;
-};
-
-constexpr Chip chips[] = {
-    {"2716", 2048}, {"2732", 4096}, {"2764", 8192}, {"27128", 16384}, {"27256", 32768}, {"27512", 65536},
-};
-
 } // namespace
 
 long chipbytes(const char *arg)

@@ -91,6 +91,13 @@ for vg in "$tmp"/*.vg; do
             bounded "$dec" -e -H -b -f "$tmp/chip.bin" >"$tmp/chip.vg" 2>"$tmp/chip.err" || fail "-e of the -p $chip chip of $name"
             diff -u "$tmp/bare.err" "$tmp/chip.err" ||
                 fail "the -p $chip chip of $name, decoded with -e, says otherwise than its image"
+            # Beyond the records -e reads, the header names the chip and its -p.
+            named=$(sed -n 's/^# Decoded exactly from a dump of [0-9]* bytes: vellorygen -p \([0-9]*\) turns .*/\1/p' "$tmp/chip.vg")
+            if [ "$size" -gt 4096 ] && [ "$n" -lt $((size / 16)) ]; then
+                [ "$named" = "$chip" ] || fail "the -p $chip chip of $name, decoded with -e, names the chip \"$named\""
+            else
+                [ -z "$named" ] || fail "the -p $chip image of $name, decoded with -e, names a chip \"$named\""
+            fi
             quiet "$tmp/bare.again.bin" "$gen" -b -p "$chip" <"$tmp/bare.vg"
             quiet "$tmp/chip.again.bin" "$gen" -b -p "$chip" <"$tmp/chip.vg"
             cmp "$tmp/bare.again.bin" "$tmp/chip.again.bin" ||

@@ -96,3 +96,52 @@ mode 128
 {erased}
 --- stderr
 warning: the image holds more than 128 records; records beyond 128 were not decoded
+=== chip27256
+# A dump of a 27256 chip, one mode and blank records to its 32768 bytes:
+# the first 128 are decoded, and the blank records beyond them lose nothing,
+# so nothing is said.
+run: vellorydecode -b -f img.bin
+set: source img.bin
+--- input img.bin hex
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- input img.bin hex repeat 2047
+FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
+--- stdout
+{head}
+mode 1
+{notone}
+--- stdout repeat 127 from 2
+mode {n}
+{erased}
+=== chip27256last
+# One record that is not blank, the chip's last, is warned of.
+run: vellorydecode -b -f img.bin
+set: source img.bin
+--- input img.bin hex
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- input img.bin hex repeat 2046
+FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
+--- input img.bin hex
+FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FE
+--- stdout
+{head}
+mode 1
+{notone}
+--- stdout repeat 127 from 2
+mode {n}
+{erased}
+--- stderr
+warning: the image holds more than 128 records; records beyond 128 were not decoded
+=== hexblankbeyond
+# Blank hex lines beyond the 128th are quiet too.
+run: vellorydecode
+--- stdin repeat 127
+FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
+--- stdin
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+--- stdin repeat 3
+FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
+--- stdout
+{head}
+{erased127}mode 128
+{zeros}
