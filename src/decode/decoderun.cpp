@@ -108,16 +108,8 @@ struct Options {
 // The radio type each band option names.
 radiotype radiooption(int c)
 {
-    constexpr struct {
-        char option;
-        radiotype type;
-    } options[] = {
-        {'L', RADIOLOW}, {'H', RADIOHIGH}, {'U', RADIOUHF1}, {'W', RADIOUHF25}, {'8', RADIO800},
-    };
-    for (const auto &o : options)
-        if (o.option == c)
-            return o.type;
-    return RADIOHIGH;
+    const char *at = strchr(bandoption, c);
+    return at != nullptr && c != 0 ? static_cast<radiotype>(RADIOLOW + (at - bandoption)) : RADIOHIGH;
 }
 
 void printhelp(Decoder &d, const char *name)
@@ -315,6 +307,7 @@ int run(Decoder &d, const std::vector<std::string> &words)
                    " except where a warning said otherwise\n\n");
     if (status != EXITOK)
         return status;
+    warnband(d, d.maxused / RECORDSIZE);
     if (opt.exact) {
         // The exact decoding drops nothing without a word: the generator
         // writes whole records only, so a part of one cannot come back.

@@ -5,6 +5,7 @@
 // every field that comes out otherwise is named on the standard error
 // stream.
 
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -43,26 +44,118 @@ std::string padoption(int nrecords, uint64_t extent)
     return std::to_string(extent);
 }
 
+namespace {
+
+// Any splits will do for the text of each record: the VCO range bits,
+// which the splits decide, are chosen for all records together.
+Settings anysplits()
+{
+    return firstsplits(defaultsettings, 0, 0);
+}
+
+// A frequency of the text in its band; the 800 band's rules also encode
+// receive frequencies above it.
+bool inband(const Checkmode &m, bool tx, band b)
+{
+    if (!(tx ? m.txfreqset : m.rxfreqset))
+        return true;
+    band at = bandof(hzarg(m, tx));
+    return at == b || (b == BAND800 && at == ABOVEBANDS);
+}
+
+// The text of each of the first nrecords records of the image for a radio
+// of band b. With inbandonly, false at the first frequency of a text
+// outside the band, the records after it left without a text; the
+// frequencies of the reference code 1 wait for the greffreq chosen for all
+// records.
+bool recordtexts(const Decoder &d, Exactimage &x, int nrecords, band b, bool inbandonly)
+{
+    const Settings any = anysplits();
+    x = Exactimage{};
+    x.radioband = b;
+    x.n = nrecords < EXACTRECORDS ? nrecords : EXACTRECORDS;
+    for (int i = 0; i < x.n; i++) {
+        for (int k = 0; k < RECORDSIZE; k++)
+            x.image[i][k] = static_cast<unsigned char>(d.bigbuf[i][k] & 0xFF);
+        x.defined[i] = !isblank(x.image[i]);
+        if (!x.defined[i])
+            continue;
+        fromrecord(x.image[i], x.radioband, &x.modes[i], any);
+        if (inbandonly && fieldvalue(recordfield(FREFFREQ), x.image[i]) != 1 &&
+            !(inband(x.modes[i], true, b) && inband(x.modes[i], false, b)))
+            return false;
+    }
+    return true;
+}
+
+// The global statements of the text, and the records the generator makes
+// of it again.
+void imagetext(Exactimage &x)
+{
+    choosegreffreq(&x, anysplits());
+    choosesplits(&x);
+    encodeall(&x, x.splits);
+}
+
+// Whether every frequency of the text lies in its band, and, with
+// rebuilt, whether every record comes back from the text as it is.
+bool fits(const Exactimage &x, bool rebuilt)
+{
+    for (int i = 0; i < x.n; i++) {
+        if (!x.defined[i])
+            continue;
+        if (!inband(x.modes[i], true, x.radioband) || !inband(x.modes[i], false, x.radioband))
+            return false;
+        if (rebuilt && std::memcmp(x.image[i], x.regenerated[i], RECORDSIZE) != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void warnband(Decoder &d, int nrecords)
+{
+    unsigned radiotype = d.radio;
+    auto x = std::make_unique<Exactimage>();
+    auto named = static_cast<band>(radiotype - RADIOLOW);
+    if (recordtexts(d, *x, nrecords, named, true)) {
+        imagetext(*x);
+        if (fits(*x, false))
+            return;
+    }
+    char others[160] = "";
+    for (int b = LOWBAND; b < ABOVEBANDS; b++) {
+        if (b == named)
+            continue;
+        if (!recordtexts(d, *x, nrecords, static_cast<band>(b), true))
+            continue;
+        imagetext(*x);
+        if (!fits(*x, true))
+            continue;
+        size_t len = std::strlen(others);
+        char range[32];
+        if (b == LOWBAND)
+            snprintf(range, sizeof range, "below %lld MHz", bandlowest[b + 1] / 1000000);
+        else
+            snprintf(range, sizeof range, "%lld to %lld MHz", bandlowest[b] / 1000000, bandlowest[b + 1] / 1000000);
+        snprintf(others + len, sizeof others - len, "%s%s (-%c), %s", len ? ", or as " : "", rtype[b + RADIOLOW],
+                 bandoption[b], range);
+    }
+    if (others[0] != '\0')
+        errf(d,
+             "warning: the records' frequencies lie outside the band named, %s (-%c); decoded as %s,"
+             " every frequency lies in that band and every record comes back exactly\n",
+             rtype[radiotype], bandoption[named], others);
+}
+
 void decodeexact(Decoder &d, int nrecords)
 {
     // The image and its text take 80 KB: on the heap, not the caller's stack.
     auto held = std::make_unique<Exactimage>();
     Exactimage &x = *held;
-    x.radioband = static_cast<band>(d.radio - 1);
-    x.n = nrecords < EXACTRECORDS ? nrecords : EXACTRECORDS;
-    // Any splits will do for the text of each record: the VCO range bits,
-    // which the splits decide, are chosen for all records together.
-    const Settings any = firstsplits(defaultsettings, 0, 0);
-    for (int i = 0; i < x.n; i++) {
-        for (int k = 0; k < RECORDSIZE; k++)
-            x.image[i][k] = static_cast<unsigned char>(d.bigbuf[i][k] & 0xFF);
-        x.defined[i] = !isblank(x.image[i]);
-        if (x.defined[i])
-            fromrecord(x.image[i], x.radioband, &x.modes[i], any);
-    }
-    choosegreffreq(&x, any);
-    choosesplits(&x);
-    encodeall(&x, x.splits);
+    recordtexts(d, x, nrecords, static_cast<band>(d.radio - 1), false);
+    imagetext(x);
 
     std::string out;
     appendf(out, "nmodes %d;\n", x.n);

@@ -113,6 +113,8 @@ int rundecode(const std::vector<std::string> &words, Decodeio *io);
 inline constexpr char rtype[6][16] = {
     "invalid", "low band", "high band", "UHF range 1", "UHF ranges 2-5", "800",
 };
+// The option that names each radio type, from RADIOLOW on.
+inline constexpr char bandoption[] = "LHUW8";
 
 // Appends the statements of one mode block for the record to out, as a
 // radio of the radio type reads it.
@@ -127,6 +129,11 @@ void decodeexact(Decoder &d, int nrecords);
 // size, or else the size in bytes. Empty where the records read are the
 // whole input, or no -p writes its size.
 std::string padoption(int nrecords, uint64_t extent);
+// When a frequency of the records lies outside the band of the radio type,
+// and decoded as another band every frequency lies in that band and the
+// exact decoding brings back every record, a message names that band and
+// its option.
+void warnband(Decoder &d, int nrecords);
 // The records of the first nrecords of the image up to the last that is
 // not blank.
 int definedrecords(const Decoder &d, int nrecords);

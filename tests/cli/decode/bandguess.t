@@ -1,0 +1,84 @@
+# The band named, or the default high band, against the records: where
+# their frequencies lie outside it and, decoded as another band, every
+# frequency lies in that band and every record comes back exactly, one line
+# names that band and its option. The decoded file is the band named's, as
+# ever. uhf is a UHF record of 446.00625 and 451.00625 MHz, high one of
+# 146.52 MHz both ways.
+--- define uhf noeol
+FF FF FF FF FF DF FF DF FC BF FF EA 55 51 A8 3A
+--- define high noeol
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- define blank noeol
+FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
+--- define said noeol
+warning: the records' frequencies lie outside the band named, {named}; decoded as {fits}, every frequency lies in that band and every record comes back exactly
+--- stdout any
+=== uhfdefault
+# A UHF image decoded by default; the blank record takes no part.
+run: vellorydecode
+set: named 'high band (-H)'
+set: fits 'UHF ranges 2-5 (-W), 420 to 550 MHz'
+--- stdin
+{uhf}
+{blank}
+--- stderr
+{said}
+=== uhfexact
+# The exact decoding says so too.
+run: vellorydecode -e -H
+set: named 'high band (-H)'
+set: fits 'UHF ranges 2-5 (-W), 420 to 550 MHz'
+--- stdin
+{uhf}
+--- stderr
+{said}
+=== uhfright
+# The right band says nothing.
+run: vellorydecode -W
+--- stdin
+{uhf}
+{blank}
+=== highasuhf1
+# UHF range 1 reads the records as the high band does, and 146.52 MHz lies
+# outside its 250 to 420 MHz.
+run: vellorydecode -U
+set: named 'UHF range 1 (-U)'
+set: fits 'high band (-H), 100 to 250 MHz'
+--- stdin
+{high}
+--- stderr
+{said}
+=== highaslow
+run: vellorydecode -L
+set: named 'low band (-L)'
+set: fits 'high band (-H), 100 to 250 MHz'
+--- stdin
+{high}
+--- stderr
+{said}
+=== mixed
+# A band must take every record: a UHF record beside a high band one fits
+# neither band, and nothing is said.
+run: vellorydecode -H
+--- stdin
+{uhf}
+{high}
+=== nothingfits
+# A record of zero bytes lies outside every band.
+run: vellorydecode -H
+--- stdin
+00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
+=== greffreqtwo
+# A record of the reference code 1 (greffreq 2500.0 at 146.52 MHz) scales
+# with the greffreq chosen: two bands take it, and both are named.
+run: vellorydecode -8
+set: named '800 (-8)'
+set: fits 'high band (-H), 100 to 250 MHz, or as UHF ranges 2-5 (-W), 420 to 550 MHz'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF E3 46 C7 48 5A
+--- stderr
+{said}
+=== greffreqright
+run: vellorydecode -H
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF E3 46 C7 48 5A
