@@ -70,9 +70,11 @@ void benchcalcbits(benchmark::State &state)
     // As a generator run encodes them: the first mode fixes the splits.
     const Settings settings = firstsplits(defaultsettings, tohertz(benchmodes[0].txfreq), tohertz(benchmodes[0].rxfreq));
     unsigned char plugbuf[16];
+    // Warnings are formatted, as in a run, and dropped.
+    Diagnostics dropped{[](const Diagnostic &) {}};
     std::size_t i = 0;
     for (auto _ : state) {
-        calcbits(&benchmodes[i], settings, plugbuf, stderr);
+        calcbits(&benchmodes[i], settings, plugbuf, &dropped);
         benchmark::DoNotOptimize(plugbuf);
         if (++i == benchmodes.size())
             i = 0;

@@ -6,6 +6,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,12 @@
 
 namespace {
 
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
+// The encoder's warnings as standard error shows them.
+struct Warnings {
+    std::string text;
+    Diagnostics sink{[this](const Diagnostic &d) { text += messageline(d); }};
+    std::string take() { return std::exchange(text, {}); }
+};
 
 std::string hexbytes(const unsigned char *p, int n)
 {
@@ -49,9 +54,9 @@ Encoded encode(const Modestruct &m, const Settings &s = defaultsettings)
     Encoded e;
     // Garbage first: calcbits must set every byte itself.
     std::memset(e.rec, 0x5A, sizeof e.rec);
-    CaptureStderr();
-    calcbits(&m, s, e.rec, stderr);
-    e.err = GetCapturedStderr();
+    Warnings warned;
+    calcbits(&m, s, e.rec, &warned.sink);
+    e.err = warned.take();
     // The plain entry point gives the same bytes without a word.
     Modebytes quiet = encodemode(s, m);
     EXPECT_EQ(hexbytes(quiet.data(), 16), hexbytes(e.rec, 16));
@@ -469,9 +474,9 @@ TEST(selrefreq, choiceandwarnings)
     };
     for (auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.refreq << " " << c.tx);
-        CaptureStderr();
-        EXPECT_EQ(selrefreq(c.refreq, c.tx, stderr), c.result);
-        EXPECT_EQ(GetCapturedStderr(), c.err);
+        Warnings warned;
+        EXPECT_EQ(selrefreq(c.refreq, c.tx, &warned.sink), c.result);
+        EXPECT_EQ(warned.take(), c.err);
     }
 }
 
@@ -501,10 +506,10 @@ TEST(pllookup, standardtones)
         {254.1f, 0x12AE, 0x48C3},
     };
     for (auto &c : cases) {
-        CaptureStderr();
-        EXPECT_EQ(txplookup(c.tone, stderr), c.tx) << c.tone;
-        EXPECT_EQ(rxplookup(c.tone, stderr), c.rx) << c.tone;
-        EXPECT_EQ(GetCapturedStderr(), "");
+        Warnings warned;
+        EXPECT_EQ(txplookup(c.tone, &warned.sink), c.tx) << c.tone;
+        EXPECT_EQ(rxplookup(c.tone, &warned.sink), c.rx) << c.tone;
+        EXPECT_EQ(warned.take(), "");
     }
 }
 
@@ -516,12 +521,12 @@ TEST(pllookup, everystandardtoneisknown)
         141.3f, 146.2f, 151.4f, 156.7f, 162.2f, 167.9f, 173.8f, 179.9f, 186.2f, 192.8f, 203.5f,
         206.5f, 210.7f, 218.1f, 225.7f, 229.1f, 233.6f, 241.8f, 250.3f, 254.1f,
     };
-    CaptureStderr();
+    Warnings warned;
     for (float t : tones) {
-        txplookup(t, stderr);
-        rxplookup(t, stderr);
+        txplookup(t, &warned.sink);
+        rxplookup(t, &warned.sink);
     }
-    EXPECT_EQ(GetCapturedStderr(), "");
+    EXPECT_EQ(warned.take(), "");
 }
 
 TEST(pllookup, limitsandnonstandardtones)
@@ -559,9 +564,9 @@ TEST(pllookup, limitsandnonstandardtones)
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.err);
-        CaptureStderr();
-        EXPECT_EQ(c.tx ? txplookup(c.tone, stderr) : rxplookup(c.tone, stderr), c.answer);
-        EXPECT_EQ(GetCapturedStderr(), c.err);
+        Warnings warned;
+        EXPECT_EQ(c.tx ? txplookup(c.tone, &warned.sink) : rxplookup(c.tone, &warned.sink), c.answer);
+        EXPECT_EQ(warned.take(), c.err);
     }
 }
 
@@ -569,7 +574,7 @@ TEST(pllookup, limitsandnonstandardtones)
 // single precision or rounding would give 6117.
 TEST(pllookup, productistruncatedindouble)
 {
-    unsigned freqbits = ~((rxplookup(100.0f, stderr) >> 8) | ((rxplookup(100.0f, stderr) & 0x3Fu) << 8)) & 0x3FFFu;
+    unsigned freqbits = ~((rxplookup(100.0f, nullptr) >> 8) | ((rxplookup(100.0f, nullptr) & 0x3Fu) << 8)) & 0x3FFFu;
     EXPECT_EQ(freqbits, 6116u);
 }
 
@@ -593,14 +598,12 @@ TEST(dplookup, everycode)
     }
     ASSERT_EQ(codes.size(), 104u);
 
-    CaptureStderr();
     for (int code = 0; code < 01000; code++) {
         auto it = codes.find(code);
         EXPECT_EQ(dplookup(code), it == codes.end() ? 7u : it->second) << std::oct << code;
     }
     for (int code : {01023, 07777, -19})
         EXPECT_EQ(dplookup(code), 7u) << std::oct << code;
-    EXPECT_EQ(GetCapturedStderr(), "");
 
     std::span<const Dplfunnybits> table = dplfunnytable();
     ASSERT_EQ(table.size(), codes.size());
@@ -629,9 +632,9 @@ TEST(totlookup, codes)
         {-15, 30, "tot of -15 seconds is too large, using 15 seconds\n"},
     };
     for (auto &c : cases) {
-        CaptureStderr();
-        EXPECT_EQ(totlookup(c.secs, stderr), c.code) << c.secs;
-        EXPECT_EQ(GetCapturedStderr(), c.err);
+        Warnings warned;
+        EXPECT_EQ(totlookup(c.secs, &warned.sink), c.code) << c.secs;
+        EXPECT_EQ(warned.take(), c.err);
     }
 }
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The libraries hold no mutable state: none of their object files has a byte
 # of writable data, nor a symbol in a writable data section. Read-only tables
-# may sit in .rodata or, where they hold addresses, in .data.rel.ro; so may
-# the compiler's pointer to the exception personality routine
-# (DW.ref.__gxx_personality_v0), which only the loader writes.
+# may sit in .rodata or, where they hold addresses, in .data.rel.ro; the
+# compiler's references for exceptions (DW.ref.: the C++ exception routine,
+# the type of an exception caught), which the linker fills, are no state of
+# the program's.
 #   corestate.sh OBJECT...
 set -euo pipefail
 [ $# -gt 0 ] || { echo "corestate.sh: no object file" >&2; exit 2; }
@@ -16,10 +17,10 @@ for o in "$@"; do
             echo "$o: section $name holds $((16#$size)) bytes" >&2
             fail=1
         fi
-    done < <(objdump -h "$o" | awk '$2 ~ /^\.(data|bss)/ && $2 !~ /^\.data\.rel\.ro/ && $2 !~ /DW\.ref\.__gxx_personality_v0$/ {print $2, $3}')
+    done < <(objdump -h "$o" | awk '$2 ~ /^\.(data|bss)/ && $2 !~ /^\.data\.rel\.ro/ && $2 !~ /\.DW\.ref\./ {print $2, $3}')
     # Symbols in such a section, other than the section's own.
     if objdump -t "$o" | grep -E '[[:space:]]\.(data|bss)[^[:space:]]*[[:space:]]' | grep -v '\.data\.rel\.ro' \
-        | grep -v 'DW\.ref\.__gxx_personality_v0' \
+        | grep -v 'DW\.ref\.' \
         | grep -vE '^[0-9a-f]+ l +d +\.'; then
         echo "$o: the symbols above are writable data" >&2
         fail=1

@@ -11,8 +11,10 @@
 
 namespace {
 
-// The rows of data: "line: field|field|..." each, "!" after the line for
-// a row cut short.
+// The rows of data: "line: field|field|..." each; after the line "!" for
+// a row cut short, " nulN" for a NUL byte first in field N, " quoteL.N" for a
+// quotation mark that opens on line L in field N and never closes. The
+// header is the first row: # begins a row after it.
 std::vector<std::string> rowsof(const std::string &data)
 {
     std::vector<std::string> rows;
@@ -20,7 +22,13 @@ std::vector<std::string> rowsof(const std::string &data)
     Csvreader r{};
     static Csvrow row;
     while (readcsvrow(f, &r, &row)) {
-        std::string s = std::to_string(row.line) + (row.toolong ? "!" : "") + ":";
+        r.body = true;
+        std::string s = std::to_string(row.line) + (row.toolong ? "!" : "");
+        if (row.nulfield >= 0)
+            s += " nul" + std::to_string(row.nulfield);
+        if (row.openquote != 0)
+            s += " quote" + std::to_string(row.openquote) + "." + std::to_string(row.quotefield);
+        s += ":";
         for (int i = 0; i < row.nfields; i++)
             s += (i ? "|" : " ") + std::string(row.field[i]);
         rows.push_back(s);
@@ -40,7 +48,8 @@ const Csvcase csvcases[] = {
     {"plain", "a,b,c\n1,2,3\n", {"1: a|b|c", "2: 1|2|3"}},
     {"noeol", "a,b\n1,2", {"1: a|b", "2: 1|2"}},
     {"crlf", "a,b\r\n1,2\r\n", {"1: a|b", "2: 1|2"}},
-    {"crinfield", "a\rb,c\n", {"1: a\rb|c"}},
+    {"cronly", "Location,Name\r1,A\r2,B\r", {"1: Location|Name", "2: 1|A", "3: 2|B"}},
+    {"crthenlf", "a\r\nb\rc\n\rd", {"1: a", "2: b", "3: c", "5: d"}},
     {"bom", "\xEF\xBB\xBFLocation,Name\n", {"1: Location|Name"}},
     {"bomonly", "\xEF\xBB\xBF", {}},
     {"notabom", "\xEF\xBBx,y\n", {"1: \xEF\xBBx|y"}},
@@ -48,11 +57,17 @@ const Csvcase csvcases[] = {
     {"quoted", "\"a,b\",\"c\"\"d\",e\n", {"1: a,b|c\"d|e"}},
     {"quotedlineend", "\"a\nb\",c\n2,3\n", {"1: a\nb|c", "3: 2|3"}},
     {"quotedcrlf", "\"a\r\nb\",c\r\n2,3\r\n", {"1: a\nb|c", "3: 2|3"}},
-    {"quotedcr", "\"a\r\",\"\r\"\r\n", {"1: a\r|\r"}},
+    {"quotedcr", "\"a\r\",\"\r\"\r\nb\n", {"1: a\n|\n", "4: b"}},
     {"emptyfields", ",,\n", {"1: ||"}},
-    {"comments", "# x,y\n\n\r\na\n#\nb\n", {"4: a", "6: b"}},
+    {"comments", "# x,y\n\n\r\n#\ra\n#\nb\n", {"5: a", "6: #", "7: b"}},
+    {"hashrowafterheader", "Name,Frequency\nCalling,146.52\n#2 club,146.94\n",
+     {"1: Name|Frequency", "2: Calling|146.52", "3: #2 club|146.94"}},
+    {"nul", std::string("a,b\n1,A\0B,C\0\n", 13), {"1: a|b", "2 nul1: 1|A|C"}},
+    {"nulquoted", std::string("\"\0\"\n", 4), {"1 nul0: "}},
+    {"openquote", "1,\"Calling,146.52\n2,B\n3,C\n", {"1 quote1.1: 1|Calling,146.52\n2,B\n3,C\n"}},
+    {"openquotelater", "\"a\nb\",\"c\rd", {"1 quote2.1: a\nb|c\nd"}},
     {"hashinfield", "a,#b\n", {"1: a|#b"}},
-    {"unclosed", "\"a,b\n", {"1: a,b\n"}},
+    {"unclosed", "\"a,b\n", {"1 quote1.0: a,b\n"}},
     {"toomanyfields", std::string(70, ',') + "\nx\n", {}},
 };
 

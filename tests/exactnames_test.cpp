@@ -36,8 +36,9 @@ std::string named(band b, const char *held, const char *given)
     parse(held, r);
     parse(given, again);
     std::string err;
+    Diagnostics messages{[&err](const Diagnostic &m) { err += messageline(m); }};
     Decodeio io;
-    io.err = [&err](std::string_view text) { err += text; };
+    io.messages = &messages;
     auto d = std::make_unique<Decoder>();
     d->io = &io;
     warnfields(*d, 7, b, r, again);

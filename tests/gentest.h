@@ -1,18 +1,16 @@
-// Helpers the generator's unit tests share: reading back what a stream got,
-// starting a scan of a text, and collecting standard error.
+// Helpers the generator's unit tests share: a run's context over a text,
+// with its messages collected as standard error would show them, and the
+// scanner over a text, token by token.
 #pragma once
 
-#include <unistd.h>
-
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "vellorygen.h"
-
-extern FILE *yyin;
-int yylex_destroy();
+#include "grammar.hpp"
 
 // Everything written to f so far, from its start.
 inline std::string readall(FILE *f)
@@ -21,54 +19,41 @@ inline std::string readall(FILE *f)
     std::rewind(f);
     std::string s;
     char buf[4096];
-    size_t n;
+    std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
         s.append(buf, n);
     return s;
 }
 
-// Starts a scan of text from its first byte, in the normal state; the
-// caller closes the stream.
-inline FILE *startscan(const std::string &text)
-{
-    FILE *f = std::tmpfile();
-    EXPECT_NE(f, nullptr);
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    yylex_destroy();
-    yyin = f;
-    glineno = 1;
-    return f;
-}
+// A context whose messages are collected in err.
+struct Genrun {
+    std::string text;
+    std::string err;
+    Diagnostics messages{[this](const Diagnostic &d) { err += messageline(d); }};
+    std::unique_ptr<Gen> run;
+    explicit Genrun(std::string description = "", bool lint = false)
+        : text(std::move(description)), run(newgen(&messages, lint))
+    {
+        run->input.text = text;
+    }
+    Genrun(const Genrun &) = delete;
+    Genrun &operator=(const Genrun &) = delete;
+    Gen &g() { return *run; }
+};
 
-// Standard error of a stretch of the test, as a string.
-struct Errcapture {
-    FILE *f = std::tmpfile();
-    int saved = dup(2);
-    Errcapture()
+// A scan of text from its first byte (or of the descriptor fd), in the
+// normal state.
+struct Scan : Genrun {
+    YYSTYPE lval{};
+    YYLTYPE lloc{1};
+    explicit Scan(const std::string &description, int fd = -1) : Genrun(description)
     {
-        std::fflush(stderr);
-        dup2(fileno(f), 2);
+        run->input.fd = fd;
+        EXPECT_TRUE(startscanner(*run));
     }
-    ~Errcapture()
-    {
-        restore();
-        std::fclose(f);
-    }
-    Errcapture(const Errcapture &) = delete;
-    Errcapture &operator=(const Errcapture &) = delete;
-    void restore()
-    {
-        if (saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(saved, 2);
-        close(saved);
-        saved = -1;
-    }
-    std::string text()
-    {
-        restore();
-        return readall(f);
-    }
+    ~Scan() { endscanner(*run); }
+    int next() { return yylex(&lval, &lloc, *run); }
+    // The line the scanner stands on.
+    long long line() const { return lloc.line; }
+    std::string errors() const { return err; }
 };

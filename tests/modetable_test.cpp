@@ -2,86 +2,69 @@
 
 #include <gtest/gtest.h>
 
-#include "vellorygen.h"
+#include "gentest.h"
 
 namespace {
 
-void expectdefault(const Modestruct &m)
+// A block without statements is a mode of every default, as the dump shows
+// it; a mode of the image without a block is not defined.
+TEST(modetable, thedumpofanemptymode)
 {
-    EXPECT_EQ(m.defined, 0);
-    EXPECT_EQ(m.label[0], 0);
-    EXPECT_EQ(m.scanlistsize, 0);
-    for (int e : m.npscanlist)
-        EXPECT_EQ(e, 0);
-    EXPECT_EQ(m.txdplflag, 0);
-    EXPECT_EQ(m.txdpl, 0);
-    EXPECT_EQ(m.txdplinv, 0);
-    EXPECT_EQ(m.txplflag, 0);
-    EXPECT_EQ(m.txpl, 0.0);
-    EXPECT_EQ(m.txmpl, 0);
-    EXPECT_EQ(m.rxdplflag, 0);
-    EXPECT_EQ(m.rxdpl, 0);
-    EXPECT_EQ(m.rxdplinv, 0);
-    EXPECT_EQ(m.rxplflag, 0);
-    EXPECT_EQ(m.rxpl, 0.0);
-    EXPECT_EQ(m.rxmpl, 0);
-    EXPECT_EQ(m.timeout, 0);
-    EXPECT_EQ(m.txpower, 1);
-    EXPECT_EQ(m.refreq, -1);
-    EXPECT_EQ(m.scantype, 2);
-    EXPECT_EQ(m.tbscan, 0);
-    EXPECT_EQ(m.p2scanmode, 32);
-    EXPECT_EQ(m.npscansource, 1);
-    EXPECT_EQ(m.squelchtype, 3);
-    EXPECT_EQ(m.p1scanmode, 32);
-    EXPECT_EQ(m.txfreq, 0.0);
-    EXPECT_EQ(m.rxfreq, 0.0);
-    EXPECT_EQ(m.rxextender, 1);
+    Genrun run("nmodes 2;\nmode 1\n{\n};\n");
+    ASSERT_EQ(readdescription(run.g()), 0);
+    FILE *f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    dumpmodes(run.g(), f);
+    EXPECT_EQ(readall(f), "Mode 1:\n"
+                          "\tScan list size: 0\n"
+                          "\tModes scanned:\n"
+                          "\t\t\n"
+                          "\tTX uses DPL: no\n"
+                          "\tTX DPL code: 0\n"
+                          "\tTX uses PL: no\n"
+                          "\tTX PL frequency:   0.0\n"
+                          "\tRX uses DPL: no\n"
+                          "\tRX DPL code: 0\n"
+                          "\tRX uses PL: no\n"
+                          "\tRX PL frequency:   0.0\n"
+                          "\tTimeout (secs): 0\n"
+                          "\tTX power: high\n"
+                          "\tReference frequency: default\n"
+                          "\tScan type: none\n"
+                          "\tTalkback scan? no\n"
+                          "\tPriority 2 scan mode: 32\n"
+                          "\tNon-priority scan source: fixed\n"
+                          "\tSquelch type: STD/STD\n"
+                          "\tPriority 1 scan mode: 32\n"
+                          "\tTX frequency:   0.0000\n"
+                          "\tRX frequency:   0.0000\n"
+                          "Mode 2 not defined\n");
+    std::fclose(f);
+    EXPECT_EQ(run.err, "");
 }
 
-TEST(modetable, resetputseveryentryandsettingtodefault)
+// The dump of mode 2, from its line to the next mode's.
+std::string dumpofmode2(const std::string &description)
 {
-    // Dirty everything first so the reset has to do the work.
-    std::memset(gmodedef, 0x5A, sizeof gmodedef);
-    std::memset(&gscratchmodedef, 0x5A, sizeof gscratchmodedef);
-    std::memset(gscratchlist, 0x5A, sizeof gscratchlist);
-    gscratchlistsize = 7;
-    greffreq = 1;
-    gtxvcosplit = grxvcosplit = 1.0;
-    glbvco1splittx = glbvco2splittx = glbvco3splittx = 1.0;
-    glbvco1splitrx = glbvco2splitrx = glbvco3splitrx = 1.0;
-    gnmodes = 5;
-    glineno = 9;
-    gdebug = 1;
-
-    initglobals();
-
-    for (const Modestruct &m : gmodedef)
-        expectdefault(m);
-    expectdefault(gscratchmodedef);
-    for (int e : gscratchlist)
-        EXPECT_EQ(e, 0);
-    EXPECT_EQ(gscratchlistsize, 0);
-    EXPECT_EQ(greffreq, -1);
-    EXPECT_EQ(gtxvcosplit, -1.0);
-    EXPECT_EQ(grxvcosplit, -1.0);
-    EXPECT_EQ(glbvco1splittx, 40200000.0);
-    EXPECT_EQ(glbvco2splittx, 50000000.0);
-    EXPECT_EQ(glbvco3splittx, 59000000.0);
-    EXPECT_EQ(glbvco1splitrx, 38100000.0);
-    EXPECT_EQ(glbvco2splitrx, 47100000.0);
-    EXPECT_EQ(glbvco3splitrx, 56900000.0);
-    EXPECT_EQ(gnmodes, 32);
-    EXPECT_EQ(glineno, 1);
-    EXPECT_EQ(gdebug, 0);
+    Genrun run(description);
+    EXPECT_EQ(readdescription(run.g()), 0);
+    FILE *f = std::tmpfile();
+    EXPECT_NE(f, nullptr);
+    dumpmodes(run.g(), f);
+    std::string dump = readall(f);
+    std::fclose(f);
+    std::size_t from = dump.find("Mode 2:");
+    return dump.substr(from, dump.find("Mode 3") - from);
 }
 
-TEST(modetable, initmodeclearsalabelandascanlist)
+// Each block starts from the defaults, whatever the block before it set.
+TEST(modetable, ablockstartsfromthedefaults)
 {
-    Modestruct m;
-    std::memset(&m, 0x5A, sizeof m);
-    initmode(&m);
-    expectdefault(m);
+    EXPECT_EQ(dumpofmode2("mode 1 { npscanlist 1 2; txpl 100.0; rxdpl 23; timeout 30; txpower low; reffreq 5000;\n"
+                          "  scantype dblpri; tbscan yes; p1scanmode 3; p2scanmode 4; npscansource selectable;\n"
+                          "  squelchtype andor; txfreq 146.52; rxfreq 146.52; };\n"
+                          "mode 2 { };\n"),
+              dumpofmode2("mode 2 { };\n"));
 }
 
 } // namespace
@@ -107,34 +90,35 @@ TEST(modetable, settleencodingmakesthewritebacks)
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.firsttx);
-        initglobals();
-        gnmodes = 3;
-        gtxvcosplit = c.txsplit;
-        grxvcosplit = c.rxsplit;
+        Genrun run;
+        Gen &g = run.g();
+        g.gnmodes = 3;
+        g.settings.txvcosplit = c.txsplit;
+        g.settings.rxvcosplit = c.rxsplit;
         // Mode 1 is blank: the first mode of the image is mode 2.
-        gmodedef[1].defined = 1;
-        gmodedef[1].txfreq = c.firsttx;
-        gmodedef[1].rxfreq = c.firstrx;
-        gmodedef[1].txdplflag = 1;
-        gmodedef[1].rxplflag = 1;
-        gmodedef[1].txplflag = 1;
-        gmodedef[1].txpl = 100.0;
-        gmodedef[2].defined = 1;
-        gmodedef[2].txfreq = 146.52;
-        gmodedef[2].rxfreq = 146.52;
-        gmodedef[2].rxdplflag = 1;
-        gmodedef[2].rxdpl = 023;
-        gmodedef[3].defined = 1;      // mode 4, beyond the image
-        gmodedef[3].txdplflag = 1;
-        settleencoding();
-        EXPECT_EQ(gtxvcosplit, c.txafter);
-        EXPECT_EQ(grxvcosplit, c.rxafter);
-        EXPECT_EQ(gmodedef[1].txdplflag, 0);
-        EXPECT_EQ(gmodedef[1].rxplflag, 0);
-        EXPECT_EQ(gmodedef[1].txplflag, 1);
-        EXPECT_EQ(gmodedef[2].rxdplflag, 1);
-        EXPECT_EQ(gmodedef[3].txdplflag, 1);
-        EXPECT_EQ(gmodedef[0].defined, 0);
+        g.gmodedef[1].defined = 1;
+        g.gmodedef[1].txfreq = c.firsttx;
+        g.gmodedef[1].rxfreq = c.firstrx;
+        g.gmodedef[1].txdplflag = 1;
+        g.gmodedef[1].rxplflag = 1;
+        g.gmodedef[1].txplflag = 1;
+        g.gmodedef[1].txpl = 100.0;
+        g.gmodedef[2].defined = 1;
+        g.gmodedef[2].txfreq = 146.52;
+        g.gmodedef[2].rxfreq = 146.52;
+        g.gmodedef[2].rxdplflag = 1;
+        g.gmodedef[2].rxdpl = 023;
+        g.gmodedef[3].defined = 1;      // mode 4, beyond the image
+        g.gmodedef[3].txdplflag = 1;
+        settleencoding(g);
+        EXPECT_EQ(g.settings.txvcosplit, c.txafter);
+        EXPECT_EQ(g.settings.rxvcosplit, c.rxafter);
+        EXPECT_EQ(g.gmodedef[1].txdplflag, 0);
+        EXPECT_EQ(g.gmodedef[1].rxplflag, 0);
+        EXPECT_EQ(g.gmodedef[1].txplflag, 1);
+        EXPECT_EQ(g.gmodedef[2].rxdplflag, 1);
+        EXPECT_EQ(g.gmodedef[3].txdplflag, 1);
+        EXPECT_EQ(g.gmodedef[0].defined, 0);
     }
 }
 

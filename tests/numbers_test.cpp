@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,12 @@
 
 namespace {
 
-using testing::internal::CaptureStderr;
-using testing::internal::GetCapturedStderr;
+// The encoder's warnings as standard error shows them.
+struct Warnings {
+    std::string text;
+    Diagnostics sink{[this](const Diagnostic &d) { text += messageline(d); }};
+    std::string take() { return std::exchange(text, {}); }
+};
 
 std::string mhztext(std::uint64_t hz, int decimals)
 {
@@ -108,9 +113,9 @@ TEST(numbers, channelsthroughcalcbits)
         m.rxfreq = m.txfreq;
         m.refreq = static_cast<int>(step);
         unsigned char rec[16];
-        CaptureStderr();
-        calcbits(&m, defaultsettings, rec, stderr);
-        ASSERT_EQ(GetCapturedStderr(), "") << text;
+        Warnings warned;
+        calcbits(&m, defaultsettings, rec, &warned.sink);
+        ASSERT_EQ(warned.take(), "") << text;
     }
 }
 

@@ -25,13 +25,15 @@ protected:
     std::unique_ptr<Decoder> held = std::make_unique<Decoder>();
     Decoder &d = *held;
     Decodeio io;
+    Diagnostics messages;
     std::string err;
     void SetUp() override
     {
         *held = Decoder{};
         err.clear();
         io.out = [](std::string_view) {};
-        io.err = [this](std::string_view text) { err += text; };
+        messages.put = [this](const Diagnostic &m) { err += messageline(m); };
+        io.messages = &messages;
         d.io = &io;
     }
     unsigned at(unsigned address) const { return d.bigbuf[address / RECORDSIZE][address % RECORDSIZE]; }

@@ -7,11 +7,11 @@
 
 namespace {
 
-std::string card()
+std::string card(const Gen &g)
 {
     FILE *f = tmpfile();
     EXPECT_NE(f, nullptr);
-    writerefcard(f);
+    writerefcard(g, f);
     std::string s = readall(f);
     fclose(f);
     return s;
@@ -20,11 +20,12 @@ std::string card()
 // The row of the card, without the 11 header lines and ".TE".
 std::string onerow(const Modestruct &m)
 {
-    initglobals();
-    gnmodes = 1;
-    gmodedef[0] = m;
-    gmodedef[0].defined = 1;
-    std::string s = card();
+    Genrun run;
+    Gen &g = run.g();
+    g.gnmodes = 1;
+    g.gmodedef[0] = m;
+    g.gmodedef[0].defined = 1;
+    std::string s = card(g);
     size_t start = 0;
     for (int i = 0; i < 11; i++)
         start = s.find('\n', start) + 1;

@@ -18,17 +18,6 @@
 
 namespace {
 
-// A scan of text from its first byte, with standard error collected.
-struct Scan {
-    FILE *in;
-    Errcapture err;
-    explicit Scan(const std::string &text) : in(startscan(text)) {}
-    ~Scan() { fclose(in); }
-    Scan(const Scan &) = delete;
-    Scan &operator=(const Scan &) = delete;
-    std::string errors() { return err.text(); }
-};
-
 int linearsearch(const std::string &word)
 {
     for (const Keyword &k : keywords())
@@ -76,18 +65,18 @@ TEST(ScannerFast, KeywordNeighbours)
     Scan scan(text);
     for (std::size_t i = 0; i < words.size(); i++) {
         int want = linearsearch(words[i]);
-        int tok = yylex();
+        int tok = scan.next();
         ASSERT_EQ(tok, want) << words[i];
         if (tok == ERROR) {
-            ASSERT_STREQ(yylval.sval, words[i].c_str());
+            ASSERT_STREQ(scan.lval.sval, words[i].c_str());
         } else {
-            ASSERT_EQ(yylval.keyword, want) << words[i];
+            ASSERT_EQ(scan.lval.keyword, want) << words[i];
         }
         if (i % 4 == 3) {
-            ASSERT_EQ(yylex(), ';') << words[i];
+            ASSERT_EQ(scan.next(), ';') << words[i];
         }
     }
-    EXPECT_EQ(yylex(), 0);
+    EXPECT_EQ(scan.next(), 0);
     EXPECT_EQ(scan.errors(), "");
 }
 
@@ -98,23 +87,23 @@ std::string tokens(const std::string &text, std::string *err)
     Scan scan(text);
     std::string out;
     int tok;
-    while ((tok = yylex()) != 0) {
+    while ((tok = scan.next()) != 0) {
         if (!out.empty())
             out += ' ';
         if (tok == ';' || tok == '{' || tok == '}')
             out += static_cast<char>(tok);
         else if (tok == INTEGER)
-            out += "INTEGER(" + std::to_string(yylval.ival) + ")";
+            out += "INTEGER(" + std::to_string(scan.lval.ival) + ")";
         else if (tok == DOUBLE)
-            out += "DOUBLE(" + std::to_string(yylval.dval) + ")";
+            out += "DOUBLE(" + std::to_string(scan.lval.dval) + ")";
         else if (tok == ERROR || tok == STRING)
-            out += std::string(tok == ERROR ? "ERROR(" : "STRING(") + yylval.sval + ")";
+            out += std::string(tok == ERROR ? "ERROR(" : "STRING(") + scan.lval.sval + ")";
         else
             out += "KEYWORD(" + std::to_string(tok) + ")";
-        if (glineno > 1)
-            out += "@" + std::to_string(glineno);
+        if (scan.line() > 1)
+            out += "@" + std::to_string(scan.line());
     }
-    out += " end@" + std::to_string(glineno);
+    out += " end@" + std::to_string(scan.line());
     *err = scan.errors();
     return out;
 }
@@ -169,11 +158,11 @@ TEST(ScannerFast, LongRunOfDots)
 {
     const std::size_t n = 1 << 20;
     Scan scan("7" + std::string(n, '.') + "x");
-    ASSERT_EQ(yylex(), INTEGER);
-    EXPECT_EQ(yylval.ival, 7);
-    ASSERT_EQ(yylex(), ERROR);
-    EXPECT_STREQ(yylval.sval, "x");
-    EXPECT_EQ(yylex(), 0);
+    ASSERT_EQ(scan.next(), INTEGER);
+    EXPECT_EQ(scan.lval.ival, 7);
+    ASSERT_EQ(scan.next(), ERROR);
+    EXPECT_STREQ(scan.lval.sval, "x");
+    EXPECT_EQ(scan.next(), 0);
     std::string err = scan.errors();
     const std::string line = "invalid character . at line 1\n";
     EXPECT_EQ(err.size(), n * line.size());

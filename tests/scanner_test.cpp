@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -14,12 +15,6 @@
 #include "gentest.h"
 #include "keywords.h"
 #include "grammar.hpp"
-
-// The driver's yyerror; the grammar is linked in with yylval.
-void yyerror(const char *s)
-{
-    fprintf(stderr, "%s on line %lld\n", s, glineno);
-}
 
 namespace {
 
@@ -41,13 +36,12 @@ std::string tokenname(int tok)
 
 // Every token of text, blank separated: its name, its value in brackets
 // and, past line 1, "@" and the line it was returned on.
-std::string scanall(const std::string &text, std::string *err)
+std::string scanall(const std::string &text, std::string *err, long long *lines)
 {
-    FILE *f = startscan(text);
-    Errcapture cap;
+    Scan scan(text);
     std::string out;
     int tok;
-    while ((tok = yylex()) != 0) {
+    while ((tok = scan.next()) != 0) {
         if (!out.empty())
             out += ' ';
         char value[64] = "";
@@ -56,17 +50,17 @@ std::string scanall(const std::string &text, std::string *err)
         else
             out += tokenname(tok);
         if (tok == DOUBLE)
-            snprintf(value, sizeof value, "(%.6f)", yylval.dval);
+            snprintf(value, sizeof value, "(%.6f)", scan.lval.dval);
         else if (tok == INTEGER)
-            snprintf(value, sizeof value, "(%d)", yylval.ival);
+            snprintf(value, sizeof value, "(%d)", scan.lval.ival);
         out += value;
         if (tok == STRING || tok == ERROR)
-            out += std::string("(") + yylval.sval + ")";
-        if (glineno > 1)
-            out += "@" + std::to_string(glineno);
+            out += std::string("(") + scan.lval.sval + ")";
+        if (scan.line() > 1)
+            out += "@" + std::to_string(scan.line());
     }
-    *err = cap.text();
-    fclose(f);
+    *err = scan.errors();
+    *lines = scan.line();
     return out;
 }
 
@@ -75,7 +69,7 @@ struct Scancase {
     std::string input;
     std::string tokens;
     std::string err;
-    int lines;  // glineno at the end
+    int lines;  // the line at the end
 };
 
 const Scancase scancases[] = {
@@ -134,9 +128,10 @@ TEST(Scanner, Tokens)
 {
     for (const Scancase &c : scancases) {
         std::string err;
-        EXPECT_EQ(scanall(c.input, &err), c.tokens) << c.name;
+        long long lines = 0;
+        EXPECT_EQ(scanall(c.input, &err, &lines), c.tokens) << c.name;
         EXPECT_EQ(err, c.err) << c.name;
-        EXPECT_EQ(glineno, c.lines) << c.name;
+        EXPECT_EQ(lines, c.lines) << c.name;
     }
 }
 
@@ -184,10 +179,9 @@ TEST(Scanner, Keywords)
                 mixed[i] = lower[i];
         }
         for (const std::string &w : {upper, lower, mixed}) {
-            FILE *f = startscan(w);
-            EXPECT_EQ(yylex(), k.code) << w;
-            EXPECT_EQ(yylval.keyword, k.code) << w;
-            fclose(f);
+            Scan scan(w);
+            EXPECT_EQ(scan.next(), k.code) << w;
+            EXPECT_EQ(scan.lval.keyword, k.code) << w;
         }
         // Near misses are unknown words and carry their text.
         std::string changed = lower;
@@ -196,10 +190,9 @@ TEST(Scanner, Keywords)
                                      changed, "x" + lower}) {
             if (iskeyword(w))
                 continue;
-            FILE *f = startscan(w);
-            EXPECT_EQ(yylex(), ERROR) << w;
-            EXPECT_STREQ(yylval.sval, w.c_str());
-            fclose(f);
+            Scan scan(w);
+            EXPECT_EQ(scan.next(), ERROR) << w;
+            EXPECT_STREQ(scan.lval.sval, w.c_str());
         }
     }
 }
@@ -248,21 +241,20 @@ TEST(Scanner, DoubleValues)
         texts.push_back(digits(0, i % 4 == 0 ? 24 : 6) + std::string(i % 7 < 5 ? 1 : 2, '.') +
                         digits(1, i % 3 == 0 ? 24 : 7));
     for (const std::string &t : texts) {
-        FILE *f = startscan(t);
-        int tok = yylex();
+        Scan scan(t);
+        int tok = scan.next();
         ASSERT_EQ(tok, DOUBLE) << t;
         long long count = millionthsof(t);
         if (count < 0) {
             double want = std::floor(strtod(t.c_str(), nullptr) * 1e6) / 1e6;
-            EXPECT_EQ(memcmp(&yylval.dval, &want, sizeof want), 0)
-                << t << ": " << yylval.dval << " against " << want;
+            EXPECT_EQ(memcmp(&scan.lval.dval, &want, sizeof want), 0)
+                << t << ": " << scan.lval.dval << " against " << want;
         } else {
             double nearest = static_cast<double>(count) / 1e6;
-            EXPECT_EQ(std::floor(yylval.dval * 1e6), static_cast<double>(count)) << t;
-            EXPECT_TRUE(yylval.dval == nearest || yylval.dval == std::nextafter(nearest, 1e300))
-                << t << ": " << yylval.dval << " against " << nearest;
+            EXPECT_EQ(std::floor(scan.lval.dval * 1e6), static_cast<double>(count)) << t;
+            EXPECT_TRUE(scan.lval.dval == nearest || scan.lval.dval == std::nextafter(nearest, 1e300))
+                << t << ": " << scan.lval.dval << " against " << nearest;
         }
-        fclose(f);
     }
 }
 
@@ -275,51 +267,50 @@ TEST(Scanner, LongStrings)
     while (body.size() < (1u << 20))
         body += unit;
     {
-        FILE *f = startscan("label \"" + body + "\" x");
-        EXPECT_EQ(yylex(), LABEL);
-        ASSERT_EQ(yylex(), STRING);
-        EXPECT_EQ(yylval.sval, body);
-        ASSERT_EQ(yylex(), ERROR);
-        EXPECT_STREQ(yylval.sval, "x");
-        EXPECT_EQ(glineno, 1);
-        EXPECT_EQ(yylex(), 0);
-        fclose(f);
+        Scan scan("label \"" + body + "\" x");
+        EXPECT_EQ(scan.next(), LABEL);
+        ASSERT_EQ(scan.next(), STRING);
+        EXPECT_EQ(scan.lval.sval, body);
+        ASSERT_EQ(scan.next(), ERROR);
+        EXPECT_STREQ(scan.lval.sval, "x");
+        EXPECT_EQ(scan.line(), 1);
+        EXPECT_EQ(scan.next(), 0);
     }
     {
-        FILE *f = startscan("\"" + body);
-        Errcapture cap;
+        Scan scan("\"" + body);
         int words = 0;
         int semicolons = 0;
         int tok;
-        while ((tok = yylex()) != 0) {
+        while ((tok = scan.next()) != 0) {
             words += tok == ERROR;
             semicolons += tok == ';';
         }
         int units = static_cast<int>(body.size() / unit.size());
-        EXPECT_EQ(cap.text(), "");
+        EXPECT_EQ(scan.errors(), "");
         EXPECT_EQ(words, 2 * units);
         EXPECT_EQ(semicolons, units);
-        EXPECT_EQ(glineno, 2 * units + 1);
-        fclose(f);
+        EXPECT_EQ(scan.line(), 2 * units + 1);
     }
 }
 
 // Reading a directory fails: the scanner says so once and gives the
-// parser YYerror, which stops it without a message, and main the status.
-TEST(ScannerDeathTest, ReadError)
+// parser YYerror, which stops it without a message, and the caller the
+// status.
+TEST(Scanner, ReadError)
 {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows opens no directory as a stream";
 #endif
-    EXPECT_EXIT(
-        {
-            yylex_destroy();
-            yyin = fopen("/", "r");
-            int first = yylex();
-            int second = yylex();
-            exit(first == YYerror && second == YYerror && gfatal == EXITINPUT ? 3 : 4);
-        },
-        testing::ExitedWithCode(3), "^input in flex scanner failed\n$");
+    int fd = open("/", O_RDONLY);
+    ASSERT_GE(fd, 0);
+    {
+        Scan scan("", fd);
+        EXPECT_EQ(scan.next(), YYerror);
+        EXPECT_EQ(scan.next(), YYerror);
+        EXPECT_EQ(scan.g().gfatal, EXITINPUT);
+        EXPECT_EQ(scan.errors(), "input in flex scanner failed\n");
+    }
+    close(fd);
 }
 
 } // namespace

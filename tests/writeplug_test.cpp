@@ -18,14 +18,14 @@ const std::string s9 = "S9030000FC";
 const std::string rechex = "FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25";
 const std::string recbin = "\xFF\xFF\xFF\xFF\xFF\xDF\xFF\xDF\xFF\xBF\xFF\xE1\x23\x63\x4C\x25";
 
-std::string image(int outfmt)
+std::string image(Gen &g, int outfmt)
 {
     FILE *f = std::tmpfile();
     if (!f) {
         ADD_FAILURE() << "no temporary file";
         return "";
     }
-    writeplug(outfmt, f);
+    writeplug(g, outfmt, f);
     std::string s = readall(f);
     std::fclose(f);
     return s;
@@ -44,9 +44,9 @@ std::vector<std::string> lines(const std::string &text)
     return v;
 }
 
-void define146(int modenumber)
+void define146(Gen &g, int modenumber)
 {
-    Modestruct &m = gmodedef[modenumber - 1];
+    Modestruct &m = g.gmodedef[modenumber - 1];
     m.defined = 1;
     m.txfreq = 146.52;
     m.rxfreq = 146.52;
@@ -73,18 +73,19 @@ TEST(writeplug, blankimages)
     };
     for (auto &c : cases) {
         SCOPED_TRACE(c.nmodes);
-        initglobals();
-        gnmodes = c.nmodes;
+        Genrun run;
+        Gen &g = run.g();
+        g.gnmodes = c.nmodes;
         auto n = static_cast<size_t>(c.records);
 
-        std::string bin = image(1);
+        std::string bin = image(g, 1);
         EXPECT_EQ(bin.size(), 16 * n);
         EXPECT_EQ(bin.find_first_not_of('\xFF'), std::string::npos);
 
-        std::vector<std::string> hex = lines(image(2));
+        std::vector<std::string> hex = lines(image(g, 2));
         EXPECT_EQ(hex, std::vector<std::string>(n, blankhex));
 
-        std::vector<std::string> srec = lines(image(3));
+        std::vector<std::string> srec = lines(image(g, 3));
         ASSERT_EQ(srec.size(), n + 3);
         EXPECT_EQ(srec.front(), s0);
         if (c.lasts1) {
@@ -97,8 +98,9 @@ TEST(writeplug, blankimages)
 
 TEST(writeplug, blanksrecordsataddresses)
 {
-    initglobals();
-    std::vector<std::string> srec = lines(image(3));
+    Genrun run;
+    Gen &g = run.g();
+    std::vector<std::string> srec = lines(image(g, 3));
     ASSERT_EQ(srec.size(), 35u);
     EXPECT_EQ(srec[1], "S1130000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFC");
     EXPECT_EQ(srec[2], "S1130010FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFEC");
@@ -113,16 +115,17 @@ TEST(writeplug, blanksrecordsataddresses)
 // Modes 1 and 3 defined, 2 and 4 not; mode 5 is defined but beyond the image.
 TEST(writeplug, definedandundefinedmodes)
 {
-    initglobals();
-    gnmodes = 4;
-    define146(1);
-    define146(3);
-    define146(5);
-    gmodedef[4].txdplflag = 1;     // code 0: the encoder would clear the flag
+    Genrun run;
+    Gen &g = run.g();
+    g.gnmodes = 4;
+    define146(g, 1);
+    define146(g, 3);
+    define146(g, 5);
+    g.gmodedef[4].txdplflag = 1;     // code 0: the encoder would clear the flag
 
-    EXPECT_EQ(image(1), recbin + blankbin + recbin + blankbin);
-    EXPECT_EQ(image(2), rechex + "\n" + blankhex + "\n" + rechex + "\n" + blankhex + "\n");
-    EXPECT_EQ(lines(image(3)), (std::vector<std::string>{
+    EXPECT_EQ(image(g, 1), recbin + blankbin + recbin + blankbin);
+    EXPECT_EQ(image(g, 2), rechex + "\n" + blankhex + "\n" + rechex + "\n" + blankhex + "\n");
+    EXPECT_EQ(lines(image(g, 3)), (std::vector<std::string>{
                                    s0,
                                    "S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F",
                                    "S1130010FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFEC",
@@ -131,25 +134,26 @@ TEST(writeplug, definedandundefinedmodes)
                                    "S5030004F8",
                                    s9,
                                }));
-    EXPECT_EQ(gmodedef[4].txdplflag, 1);
+    EXPECT_EQ(g.gmodedef[4].txdplflag, 1);
 }
 
 // Scan list bytes 0A 0D 1A: line feed, carriage return and end of file
 // characters all reach the binary image as they are.
 TEST(writeplug, binarybytesuntranslated)
 {
-    initglobals();
-    gnmodes = 2;
-    define146(1);
+    Genrun run;
+    Gen &g = run.g();
+    g.gnmodes = 2;
+    define146(g, 1);
     const int list[] = {1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 15, 17, 18, 19, 22, 24};
-    Modestruct &m = gmodedef[0];
+    Modestruct &m = g.gmodedef[0];
     for (int e : list)
         m.npscanlist[m.scanlistsize++] = e;
 
-    std::string bin = image(1);
+    std::string bin = image(g, 1);
     EXPECT_EQ(bin, "\x0A\x0D\x1A" + recbin.substr(3) + blankbin);
     EXPECT_EQ(bin.size(), 32u);
-    EXPECT_EQ(lines(image(2)).front(), "0A 0D 1A" + rechex.substr(8));
+    EXPECT_EQ(lines(image(g, 2)).front(), "0A 0D 1A" + rechex.substr(8));
 }
 
 TEST(writers, onerecord)
@@ -187,11 +191,12 @@ TEST(writers, onerecord)
 
 TEST(writeplug, paddedtoachip)
 {
-    initglobals();
-    gnmodes = 2;
+    Genrun run;
+    Gen &g = run.g();
+    g.gnmodes = 2;
     FILE *f = std::tmpfile();
     ASSERT_NE(f, nullptr);
-    writeplug(IMAGEINTEL, f, 4096);
+    writeplug(g, IMAGEINTEL, f, 4096);
     std::vector<std::string> l = lines(readall(f));
     std::fclose(f);
     ASSERT_EQ(l.size(), 4097u);
@@ -200,10 +205,9 @@ TEST(writeplug, paddedtoachip)
     // Fewer records than the image holds pad nothing and cut nothing.
     f = std::tmpfile();
     ASSERT_NE(f, nullptr);
-    writeplug(IMAGEBINARY, f, 1);
+    writeplug(g, IMAGEBINARY, f, 1);
     EXPECT_EQ(readall(f).size(), 32u);
     std::fclose(f);
-    initglobals();
 }
 
 struct Chipcase {
@@ -235,11 +239,12 @@ TEST(writeplug, failedwriteleavesthestreaminerror)
 #endif
     for (int outfmt = 1; outfmt <= 3; outfmt++) {
         SCOPED_TRACE(outfmt);
-        initglobals();
+        Genrun run;
+        Gen &g = run.g();
         FILE *f = std::fopen("/dev/full", "w");
         if (!f)
             GTEST_SKIP() << "no /dev/full";
-        writeplug(outfmt, f);
+        writeplug(g, outfmt, f);
         EXPECT_NE(std::fflush(f), 0);
         EXPECT_NE(std::ferror(f), 0);
         std::fclose(f);

@@ -1,54 +1,8 @@
-#include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "options.h"
-
-Optionwords readoptionwords(const std::vector<std::string> &words, const char *optstring)
-{
-    Optionwords read;
-    const std::string program = words.empty() ? std::string() : words[0];
-    bool inorder = std::getenv("POSIXLY_CORRECT") != nullptr;
-    std::size_t i = 1;
-    for (; i < words.size(); i++) {
-        const std::string &word = words[i];
-        if (word == "--") {
-            i++;
-            break;
-        }
-        if (word.size() < 2 || word[0] != '-') {
-            if (inorder)
-                break;
-            read.operands.push_back(word);
-            continue;
-        }
-        for (std::size_t k = 1; k < word.size(); k++) {
-            auto c = static_cast<unsigned char>(word[k]);
-            const char *entry = c == ':' || c == '\0' ? nullptr : std::strchr(optstring, c);
-            if (entry == nullptr) {
-                read.options.push_back({'?', "", program + ": invalid option -- '" + static_cast<char>(c) + "'\n"});
-                continue;
-            }
-            if (entry[1] != ':') {
-                read.options.push_back({c, "", ""});
-                continue;
-            }
-            // The rest of the word is the argument, or else the next word,
-            // whatever it holds.
-            if (k + 1 < word.size())
-                read.options.push_back({c, word.substr(k + 1), ""});
-            else if (i + 1 < words.size())
-                read.options.push_back({c, words[++i], ""});
-            else
-                read.options.push_back(
-                    {'?', "", program + ": option requires an argument -- '" + static_cast<char>(c) + "'\n"});
-            break;
-        }
-    }
-    for (; i < words.size(); i++)
-        read.operands.push_back(words[i]);
-    return read;
-}
 
 namespace {
 
@@ -75,30 +29,39 @@ longoption longnamed(const char *word)
     return matches == 1 ? found : LONGUNKNOWN;
 }
 
+bool isoperand(const char *word)
+{
+    return word[0] != '-' || word[1] == '\0';
+}
+
+// Moves the operands passed over behind the options read since.
+void exchange(Optreader &r, char **argv)
+{
+    std::rotate(argv + r.firstnonopt, argv + r.lastnonopt, argv + r.optind);
+    r.firstnonopt += r.optind - r.lastnonopt;
+    r.lastnonopt = r.optind;
+}
+
 } // namespace
 
-std::string unknowntext(const char *program, const char *word)
+void unknownoption(Diagnostics *messages, const char *program, const char *word)
 {
-    return std::string(program) + ": unrecognized option '" + word + "'\n" + program + " --help lists the options\n";
+    reportf(messages, Severity::error, 0, 0, 0, "%s: unrecognized option '%s'", program, word);
+    reportf(messages, Severity::error, 0, 0, 0, "%s --help lists the options", program);
 }
 
-void reportunknown(const char *program, const char *word)
-{
-    std::fputs(unknowntext(program, word).c_str(), stderr);
-}
-
-longoption findlongoption(const std::vector<std::string> &words, const char *optstring, std::string *unknown)
+longoption findlongoption(int argc, char *const *argv, const char *optstring, const char **unknown)
 {
     // Reading stops at the first operand where the option parser's does.
     bool inorder = std::getenv("POSIXLY_CORRECT") != nullptr;
-    for (std::size_t i = 1; i < words.size(); i++) {
-        const char *word = words[i].c_str();
+    for (int i = 1; i < argc; i++) {
+        const char *word = argv[i];
         if (std::strcmp(word, "--") == 0)
             break;
         if (word[0] == '-' && word[1] == '-') {
             longoption named = longnamed(word);
             if (named == LONGUNKNOWN)
-                *unknown = words[i];
+                *unknown = word;
             return named;
         }
         if (word[0] != '-' || word[1] == '\0') {
@@ -119,16 +82,73 @@ longoption findlongoption(const std::vector<std::string> &words, const char *opt
     return LONGNONE;
 }
 
-longoption findlongoption(int argc, char *const *argv, const char *optstring, const char **unknown)
+int nextoption(Optreader &r, int argc, char **argv, const char *optstring, Diagnostics *messages)
 {
-    std::vector<std::string> words(argv, argv + argc);
-    std::string word;
-    longoption found = findlongoption(words, optstring, &word);
-    if (found == LONGUNKNOWN) {
-        // The caller's own word, which outlives this call.
-        for (int i = 1; i < argc; i++)
-            if (word == argv[i])
-                *unknown = argv[i];
+    bool inorder = optstring[0] == '+' || std::getenv("POSIXLY_CORRECT") != nullptr;
+    if (optstring[0] == '+')
+        optstring++;
+    bool colon = optstring[0] == ':';
+    r.optarg = nullptr;
+    if (r.optind == 0) {
+        r.optind = 1;
+        r.firstnonopt = r.lastnonopt = 1;
+        r.nextchar = nullptr;
     }
-    return found;
+
+    if (r.nextchar == nullptr || *r.nextchar == '\0') {
+        r.lastnonopt = std::min(r.lastnonopt, r.optind);
+        r.firstnonopt = std::min(r.firstnonopt, r.optind);
+        if (!inorder) {
+            if (r.firstnonopt != r.lastnonopt && r.lastnonopt != r.optind)
+                exchange(r, argv);
+            else if (r.lastnonopt != r.optind)
+                r.firstnonopt = r.optind;
+            while (r.optind < argc && isoperand(argv[r.optind]))
+                r.optind++;
+            r.lastnonopt = r.optind;
+        }
+        // "--" ends the options; what follows are operands.
+        if (r.optind != argc && std::strcmp(argv[r.optind], "--") == 0) {
+            r.optind++;
+            if (r.firstnonopt != r.lastnonopt && r.lastnonopt != r.optind)
+                exchange(r, argv);
+            else if (r.firstnonopt == r.lastnonopt)
+                r.firstnonopt = r.optind;
+            r.lastnonopt = argc;
+            r.optind = argc;
+        }
+        if (r.optind == argc) {
+            if (r.firstnonopt != r.lastnonopt)
+                r.optind = r.firstnonopt;
+            return -1;
+        }
+        if (isoperand(argv[r.optind]))
+            return -1;
+        r.nextchar = argv[r.optind] + 1;
+    }
+
+    int c = static_cast<unsigned char>(*r.nextchar++);
+    const char *entry = c == ':' ? nullptr : std::strchr(optstring, c);
+    if (*r.nextchar == '\0')
+        r.optind++;
+    if (entry == nullptr) {
+        if (!colon)
+            reportf(messages, Severity::error, 0, 0, 0, "%s: invalid option -- '%c'", argv[0], c);
+        r.optopt = c;
+        return '?';
+    }
+    if (entry[1] == ':') {
+        if (*r.nextchar != '\0') {
+            r.optarg = r.nextchar;
+            r.optind++;
+        } else if (r.optind == argc) {
+            if (!colon)
+                reportf(messages, Severity::error, 0, 0, 0, "%s: option requires an argument -- '%c'", argv[0], c);
+            r.optopt = c;
+            c = colon ? ':' : '?';
+        } else
+            r.optarg = argv[r.optind++];
+        r.nextchar = nullptr;
+    }
+    return c;
 }

@@ -1,32 +1,10 @@
-// The options of a run, read as the GNU C library's getopt reads them, but
-// from the caller's words and into the caller's value: no state outside the
-// call, so that a library may read the options of any number of runs, from
-// any thread. The long options (--help, --version) are read first, as both
-// programs answer them before anything else.
+// Reading a run's options without program-wide state: the long options, and
+// the single letters as the GNU C library's getopt reads them (operands
+// moved behind the options, its messages), with the reader's place in a
+// value of the caller's. Both programs are written against that getopt.
 #pragma once
 
-#include <string>
-#include <vector>
-
-// One option as the parser met it. letter '?' is a word the parser refused
-// (an unknown letter, or one that lacks its argument); message is then what
-// getopt prints for it on standard error, its line end included.
-struct Optionword {
-    int letter;
-    std::string arg;
-    std::string message;
-};
-
-// The options in the order given, and the operands behind them in theirs.
-struct Optionwords {
-    std::vector<Optionword> options;
-    std::vector<std::string> operands;
-};
-
-// words[0] is the program's name, which the messages print. With
-// POSIXLY_CORRECT in the environment the options end at the first operand,
-// as getopt's do; "--" ends them always.
-Optionwords readoptionwords(const std::vector<std::string> &words, const char *optstring);
+#include "diagnostics.h"
 
 // The long options are read before every other option: the first word that
 // begins with "--" among the options decides, wherever it stands. It is
@@ -37,10 +15,23 @@ Optionwords readoptionwords(const std::vector<std::string> &words, const char *o
 // optstring, so that an option's argument ("-o --help") and the operands
 // after "--" are not taken for one.
 enum longoption { LONGNONE, LONGHELP, LONGVERSION, LONGUNKNOWN };
-longoption findlongoption(const std::vector<std::string> &words, const char *optstring, std::string *unknown);
 longoption findlongoption(int argc, char *const *argv, const char *optstring, const char **unknown);
 
-// The two lines that answer an unknown long option, as standard error shows
-// them; reportunknown writes them there.
-std::string unknowntext(const char *program, const char *word);
-void reportunknown(const char *program, const char *word);
+// The two lines that answer an unknown long option.
+void unknownoption(Diagnostics *messages, const char *program, const char *word);
+
+// Where a reading of the options stands. optind 0 starts it again from the
+// first word.
+struct Optreader {
+    int optind = 1;             // the next word
+    const char *optarg = nullptr;
+    int optopt = '?';
+    const char *nextchar = nullptr; // rest of the option word being read
+    int firstnonopt = 1;        // operands passed over, not yet moved behind
+    int lastnonopt = 1;         // the options: argv[firstnonopt..lastnonopt)
+};
+
+// The next option letter, '?' for an unknown one or one without its
+// argument (said to messages unless that is null, under argv[0]), -1 after
+// the last. Like getopt, it moves the operands of argv behind the options.
+int nextoption(Optreader &r, int argc, char **argv, const char *optstring, Diagnostics *messages);

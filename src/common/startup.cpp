@@ -4,8 +4,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 #include "startup.h"
 
@@ -27,4 +25,10 @@ int guardstdfds()
             close(n);
     }
     return closed;
+}
+
+void reportunknown(const char *program, const char *word)
+{
+    Diagnostics messages{[](const Diagnostic &d) { printmessage(d, stderr); }};
+    unknownoption(&messages, program, word);
 }

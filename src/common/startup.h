@@ -1,6 +1,8 @@
 // The first step of both programs' runs.
 #pragma once
 
+#include "options.h"
+
 // Each of descriptors 0, 1 and 2 that the run was started without is opened
 // on the null device, so that no file the run opens takes its number (the
 // messages would be written into the reference card). It is opened for the
@@ -8,5 +10,5 @@
 // Returns the descriptors that were closed, one bit each.
 int guardstdfds();
 
-// The long options: options.h.
-#include "options.h"
+// The two lines that answer an unknown long option, on standard error.
+void reportunknown(const char *program, const char *word);

@@ -1,19 +1,22 @@
 // The Windows side of the start-up (winport.h), and an option parser that
 // behaves like the GNU C library's getopt, which the programs are written
 // against: MinGW's own does not reorder operands behind the options, and
-// words its messages otherwise. Built into each program on Windows only.
+// words its messages otherwise. Built into each program on Windows, and
+// into the web page's build, whose C library words them otherwise too.
 
+#ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#endif
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
+#include "options.h"
 #include "winport.h"
 
+#ifdef _WIN32
 void winstart(char **argv, bool textinput)
 {
     // Every file a program opens, and its standard output and error, take
@@ -34,6 +37,7 @@ void winstart(char **argv, bool textinput)
         name[len - 4] = '\0';
     argv[0] = name;
 }
+#endif
 
 char *optarg;
 int optind = 1;
@@ -42,22 +46,7 @@ int optopt = '?';
 
 namespace {
 
-const char *nextchar;        // rest of the option word being read
-int firstnonopt = 1;         // operands passed over, not yet moved behind
-int lastnonopt = 1;          // the options: argv[firstnonopt..lastnonopt)
-
-bool isoperand(const char *word)
-{
-    return word[0] != '-' || word[1] == '\0';
-}
-
-// Moves the operands passed over behind the options read since.
-void exchange(char **argv)
-{
-    std::rotate(argv + firstnonopt, argv + lastnonopt, argv + optind);
-    firstnonopt += optind - lastnonopt;
-    lastnonopt = optind;
-}
+Optreader reader;
 
 } // namespace
 
@@ -65,71 +54,11 @@ int getopt(int argc, char *const *cargv, const char *optstring)
 {
     // The GNU parser reorders the caller's argv in place, and so does this.
     char **argv = const_cast<char **>(cargv);
-    bool inorder = optstring[0] == '+' || std::getenv("POSIXLY_CORRECT") != nullptr;
-    if (optstring[0] == '+')
-        optstring++;
-    bool colon = optstring[0] == ':';
-    optarg = nullptr;
-    if (optind == 0) {
-        optind = 1;
-        firstnonopt = lastnonopt = 1;
-        nextchar = nullptr;
-    }
-
-    if (nextchar == nullptr || *nextchar == '\0') {
-        lastnonopt = std::min(lastnonopt, optind);
-        firstnonopt = std::min(firstnonopt, optind);
-        if (!inorder) {
-            if (firstnonopt != lastnonopt && lastnonopt != optind)
-                exchange(argv);
-            else if (lastnonopt != optind)
-                firstnonopt = optind;
-            while (optind < argc && isoperand(argv[optind]))
-                optind++;
-            lastnonopt = optind;
-        }
-        // "--" ends the options; what follows are operands.
-        if (optind != argc && std::strcmp(argv[optind], "--") == 0) {
-            optind++;
-            if (firstnonopt != lastnonopt && lastnonopt != optind)
-                exchange(argv);
-            else if (firstnonopt == lastnonopt)
-                firstnonopt = optind;
-            lastnonopt = argc;
-            optind = argc;
-        }
-        if (optind == argc) {
-            if (firstnonopt != lastnonopt)
-                optind = firstnonopt;
-            return -1;
-        }
-        if (isoperand(argv[optind]))
-            return -1;
-        nextchar = argv[optind] + 1;
-    }
-
-    int c = static_cast<unsigned char>(*nextchar++);
-    const char *entry = c == ':' ? nullptr : std::strchr(optstring, c);
-    if (*nextchar == '\0')
-        optind++;
-    if (entry == nullptr) {
-        if (opterr && !colon)
-            std::fprintf(stderr, "%s: invalid option -- '%c'\n", argv[0], c);
-        optopt = c;
-        return '?';
-    }
-    if (entry[1] == ':') {
-        if (*nextchar != '\0') {
-            optarg = const_cast<char *>(nextchar);
-            optind++;
-        } else if (optind == argc) {
-            if (opterr && !colon)
-                std::fprintf(stderr, "%s: option requires an argument -- '%c'\n", argv[0], c);
-            optopt = c;
-            c = colon ? ':' : '?';
-        } else
-            optarg = argv[optind++];
-        nextchar = nullptr;
-    }
+    Diagnostics messages{[](const Diagnostic &d) { printmessage(d, stderr); }};
+    reader.optind = optind;
+    int c = nextoption(reader, argc, argv, optstring, opterr ? &messages : nullptr);
+    optind = reader.optind;
+    optarg = const_cast<char *>(reader.optarg);
+    optopt = reader.optopt;
     return c;
 }

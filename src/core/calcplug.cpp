@@ -18,7 +18,7 @@ constexpr unsigned mplbit(int mpl)
 // Bytes 4-5 or 6-7: the coded squelch pair of one direction, whose flags
 // are those heldsquelch leaves.
 void squelchpair(int dplflag, int dpl, int dplinv, int plflag, double pl, int mpl,
-                 unsigned short (*lookup)(float, FILE *), FILE *warnings, unsigned char pair[2])
+                 unsigned short (*lookup)(float, Diagnostics *), Diagnostics *warnings, unsigned char pair[2])
 {
     if (dplflag) {
         auto code = static_cast<unsigned>(dpl);
@@ -64,7 +64,7 @@ int heldscanmode(int mode)
     return static_cast<int>(((static_cast<unsigned>(mode) - 1u) & 0x1Fu) + 1u);
 }
 
-void calcbits(const Modestruct *gmodedef, const Settings &s, unsigned char plugbuf[16], FILE *warnings)
+void calcbits(const Modestruct *gmodedef, const Settings &s, unsigned char plugbuf[16], Diagnostics *warnings)
 {
     const Modestruct m = heldsquelch(*gmodedef);
     unsigned tx = tohertz(m.txfreq);

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <span>
 
+#include "diagnostics.h"
 #include "mode.h"
 
 // The synthesizer's fixed frequencies, in hertz. The receive VCO runs an IF
@@ -44,7 +45,7 @@ using Modebytes = std::array<unsigned char, 16>;
 
 // The record of mode m under the settings s. The warnings of what it
 // substitutes go to warnings unless that is null.
-void calcbits(const Modestruct *gmodedef, const Settings &s, unsigned char plugbuf[16], FILE *warnings);
+void calcbits(const Modestruct *gmodedef, const Settings &s, unsigned char plugbuf[16], Diagnostics *warnings);
 // The same without a word: settings and one mode definition in, 16 bytes out.
 Modebytes encodemode(const Settings &s, const Modestruct &m);
 
@@ -73,7 +74,7 @@ unsigned bandrefreq(band txband);
 // Which reference frequency selrefreq settles on, and why.
 enum refit { REFWANTED, REFALTERNATIVE, REFNONE };
 unsigned pickrefreq(unsigned refreq, unsigned txfreq, refit *fit);
-unsigned selrefreq(unsigned refreq, unsigned txfreq, FILE *warnings);     // refreq must not be 0
+unsigned selrefreq(unsigned refreq, unsigned txfreq, Diagnostics *warnings);     // refreq must not be 0
 unsigned encoderefreq(unsigned refreq);
 
 // The receive offset of a receive band, added with wrap-around.
@@ -98,8 +99,8 @@ long long heldrx(unsigned rxfreq, band b, unsigned refreq);
 int heldscanmode(int mode);
 
 // The tone encoders. A tone of 0 is no tone.
-unsigned short txplookup(float ipl, FILE *warnings);
-unsigned short rxplookup(float ipl, FILE *warnings);
+unsigned short txplookup(float ipl, Diagnostics *warnings);
+unsigned short rxplookup(float ipl, Diagnostics *warnings);
 // What the tone encoders make of a tone, without a message.
 enum plkind { PLNONE, PLSTANDARD, PLNONSTANDARD, PLOUTOFRANGE };
 plkind txplclass(float ipl);
@@ -112,4 +113,4 @@ struct Dplfunnybits {
     unsigned funnybits;
 };
 std::span<const Dplfunnybits> dplfunnytable();
-unsigned totlookup(int secs, FILE *warnings);
+unsigned totlookup(int secs, Diagnostics *warnings);

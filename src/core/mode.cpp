@@ -2,6 +2,8 @@
 
 #include "mode.h"
 
+#include <cstring>
+
 void initmode(Modestruct *m)
 {
     m->defined = 0;
@@ -48,4 +50,32 @@ band bandof(unsigned f)
     if (f <= 949999999u)
         return BAND800;
     return ABOVEBANDS;
+}
+
+namespace {
+bool continuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0u) == 0x80u;
+}
+} // namespace
+
+std::size_t labelkeeps(const char *s)
+{
+    constexpr std::size_t room = sizeof Modestruct{}.label - 1;
+    std::size_t n = strlen(s);
+    if (n <= room)
+        return n;
+    // A character is at most four bytes: back over three continuations.
+    n = room;
+    for (int back = 0; back < 3 && continuation(s[n]); back++)
+        n--;
+    return continuation(s[n]) ? room : n;
+}
+
+std::size_t textchars(const char *s, std::size_t n)
+{
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < n; i++)
+        chars += continuation(s[i]) ? 0u : 1u;
+    return chars;
 }

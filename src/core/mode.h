@@ -2,6 +2,8 @@
 // radio: what both programs share of a mode before it is a record.
 #pragma once
 
+#include <cstddef>
+
 // Modes of an image, and entries of a scan list.
 constexpr int MAXMODES = 256;
 
@@ -40,6 +42,13 @@ struct Modestruct {
 
 // Puts m into the state of a mode that no statement has set.
 void initmode(Modestruct *m);
+
+// The bytes of a label's text that its 80 bytes keep: all of a shorter
+// text, else its first 80 bytes less a UTF-8 character they would cut.
+std::size_t labelkeeps(const char *s);
+// The characters of the first n bytes of s, UTF-8 continuation bytes not
+// counted.
+std::size_t textchars(const char *s, std::size_t n);
 
 // The settings a mode is encoded under: the description file's global
 // statements. The two VCO splits are in megahertz, -1.0 while not set; the

@@ -102,7 +102,7 @@ plkind plclass(const Plconst &k, float ipl)
     return *p == 0.0f ? PLNONSTANDARD : PLSTANDARD;
 }
 
-unsigned short pllookup(const Plconst &k, float ipl, FILE *warnings)
+unsigned short pllookup(const Plconst &k, float ipl, Diagnostics *warnings)
 {
     switch (plclass(k, ipl)) {
     case PLNONE:
@@ -122,12 +122,12 @@ unsigned short pllookup(const Plconst &k, float ipl, FILE *warnings)
 
 } // namespace
 
-unsigned short txplookup(float ipl, FILE *warnings)
+unsigned short txplookup(float ipl, Diagnostics *warnings)
 {
     return pllookup(txplconst, ipl, warnings);
 }
 
-unsigned short rxplookup(float ipl, FILE *warnings)
+unsigned short rxplookup(float ipl, Diagnostics *warnings)
 {
     return pllookup(rxplconst, ipl, warnings);
 }
@@ -163,7 +163,7 @@ unsigned dplookup(int ipl)
     return 7;
 }
 
-unsigned totlookup(int secs, FILE *warnings)
+unsigned totlookup(int secs, Diagnostics *warnings)
 {
     int i = secs / 15;
     if (i >= 0 && i <= 31)

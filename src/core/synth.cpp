@@ -187,7 +187,7 @@ unsigned pickrefreq(unsigned refreq, unsigned txfreq, refit *fit)
     return refreq;
 }
 
-unsigned selrefreq(unsigned refreq, unsigned txfreq, FILE *warnings)
+unsigned selrefreq(unsigned refreq, unsigned txfreq, Diagnostics *warnings)
 {
     refit fit;
     unsigned r = pickrefreq(refreq, txfreq, &fit);

@@ -1,16 +1,27 @@
-// The encoder's warnings of what it substitutes, on the stream its caller
-// names; a caller that checks records instead of writing them passes none.
+// The encoder's warnings of what it substitutes, to the diagnostics its
+// caller names; a caller that checks records instead of writing them passes
+// none.
 #pragma once
 
 #include <cstdarg>
 #include <cstdio>
+#include <string>
 
-[[gnu::format(printf, 2, 3)]] inline void encoderwarn(FILE *warnings, const char *fmt, ...)
+#include "diagnostics.h"
+
+// fmt ends in the line end of the message as standard error shows it.
+[[gnu::format(printf, 2, 3)]] inline void encoderwarn(Diagnostics *warnings, const char *fmt, ...)
 {
     if (warnings == nullptr)
         return;
+    // Every warning of the encoder is a short line of numbers.
+    char text[160];
     va_list ap;
     va_start(ap, fmt);
-    std::vfprintf(warnings, fmt, ap);
+    std::vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
+    std::string line(text);
+    if (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    report(warnings, Diagnostic{Severity::warning, 0, 0, 0, std::move(line)});
 }

@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <string>
 
 #include "chirpin.h"
 #include "encoder.h"
@@ -156,7 +155,6 @@ int decodechirp(Decoder &d, Input &in, const char *inname)
     Csvrow &row = *held;
     auto list = std::make_unique<Listreader>();
     list->d = &d;
-    list->malformed = false;
     Channel *channels = list->channels;
 
     int at[NCOLUMNS];
@@ -165,21 +163,38 @@ int decodechirp(Decoder &d, Input &in, const char *inname)
     bool header = false;
     int rows = 0;
     while (readcsvrow(in, &reader, &row)) {
-        bool empty = true;
+        bool empty = row.nulfield < 0 && row.openquote == 0;
         for (int i = 0; i < row.nfields; i++)
             empty = empty && blank(row.field[i]);
         if (empty)
             continue;
         if (!header) {
             header = true;
+            reader.body = true;
+            // A header cut short would leave columns unread, or read
+            // a column's name as another's.
+            const char *cut = row.toolong ? "is longer than 4096 bytes or 64 fields"
+                              : row.openquote != 0 ? "has a quotation mark that no quotation mark closes"
+                              : row.nulfield >= 0 ? "holds a NUL byte"
+                              : nullptr;
+            if (cut != nullptr) {
+                errf(d, "line %lld: the header %s: its columns cannot be told\n", row.line, cut);
+                return EXITBAD;
+            }
             for (int i = 0; i < row.nfields; i++) {
-                char buf[64];
-                trimmed(row.field[i], buf, sizeof buf);
+                std::string word = trimmed(row.field[i]);
                 for (int c = 0; c < NCOLUMNS; c++)
-                    if (strcmp(buf, columnnames[c]) == 0 && at[c] < 0)
+                    if (strcasecmp(word.c_str(), columnnames[c]) == 0 && at[c] < 0)
                         at[c] = i;
             }
+            for (int c = 0; c < NCOLUMNS; c++) {
+                std::string word = at[c] >= 0 ? trimmed(row.field[at[c]]) : "";
+                if (at[c] >= 0 && word != columnnames[c])
+                    name(*list, row.line, c, word.c_str(), "read as %s, without regard to case; CHIRP reads a "
+                                "column by its exact name and leaves this one out", columnnames[c]);
+            }
             if (at[FREQUENCY] < 0) {
+                saynotes(*list);
                 errf(d, "line %lld: a CHIRP channel list has a Frequency column, this header none\n", row.line);
                 return EXITBAD;
             }
@@ -189,6 +204,7 @@ int decodechirp(Decoder &d, Input &in, const char *inname)
         readrow(r, rows++);
     }
     if (readfailed(in)) {
+        saynotes(*list);
         int err = in.readerror;
         errf(d, "%s: %s\n", inname, strerror(err));
         return err;
@@ -201,6 +217,7 @@ int decodechirp(Decoder &d, Input &in, const char *inname)
     // A list from Location 0 moves up by one: mode n is Location n - 1.
     int shift = channels[0].used ? 1 : 0;
     if (shift && channels[MAXLOCATION].used) {
+        namerow(*list, channels[MAXLOCATION].who);
         name(*list, channels[MAXLOCATION].line, LOCATION, "256",
              "the list begins at 0, and the image holds modes 1 to 256; the row is left out");
         channels[MAXLOCATION].used = false;
@@ -230,7 +247,8 @@ int decodechirp(Decoder &d, Input &in, const char *inname)
         if (mode > 32) {
             char text[16];
             snprintf(text, sizeof text, "%s", ch.skip == SKIPP ? "P" : "");
-            name(*list, ch.line, SKIP, text, "the scan list holds modes 1 to 32: mode %d is not scanned", mode);
+            namerow(*list, ch.who);
+            name(*list, ch.line, SKIP, text, "the scan list holds modes 1 to 32: a mode past 32 is not scanned");
         } else {
             members[nmembers++] = mode;
         }
@@ -239,6 +257,7 @@ int decodechirp(Decoder &d, Input &in, const char *inname)
         const Channel &ch = channels[loc];
         if (!ch.used)
             continue;
+        namerow(*list, ch.who);
         if (ch.skip == SKIPP)
             name(*list, ch.line, SKIP, "P", "the radio has no priority channel of its own: the image scans it as any other");
         if (anyskip && nmembers == 0 && ch.skip == SKIPS)
@@ -252,13 +271,14 @@ int decodechirp(Decoder &d, Input &in, const char *inname)
         const Channel &ch = channels[loc];
         if (!ch.used)
             continue;
+        namerow(*list, ch.who);
         check(*list, ch);
         std::string out;
         appendf(out, "mode %d\n{\n", loc + shift);
         if (ch.haslabel)
             appendf(out, "\tlabel \"%s\";\n", ch.label);
-        if (ch.comment[0] != 0)
-            appendf(out, "\t# %s\n", ch.comment);
+        if (!ch.comment.empty())
+            appendf(out, "\t# %s\n", ch.comment.c_str());
         char text[32];
         decimaltext(ch.rxhz, text, sizeof text);
         appendf(out, "\trxfreq %s;\n", text);
@@ -280,5 +300,6 @@ int decodechirp(Decoder &d, Input &in, const char *inname)
         out += "};\n";
         outtext(d, out);
     }
+    saynotes(*list);
     return list->malformed ? EXITBAD : EXITOK;
 }

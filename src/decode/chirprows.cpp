@@ -3,12 +3,17 @@
 // names; a malformed row, or one the radio cannot hold, is named with its
 // line and column and left out.
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "chirpin.h"
 
@@ -31,6 +36,27 @@ bool inband(long long hz, band b)
     return hz >= 0 && hz <= 0xFFFFFFFFll && bandof(static_cast<unsigned>(hz)) == b;
 }
 
+const char *cell(const Row &r, int col);
+std::string cleanlabel(const char *v, bool *changed);
+
+void namerow(Listreader &l, const std::string &who)
+{
+    l.current = who;
+}
+
+std::string rowwho(const Row &r, int rowindex)
+{
+    std::string who;
+    if (r.at[LOCATION] >= 0)
+        who = "Location " + trimmed(cell(r, LOCATION));
+    else
+        who = "row " + std::to_string(rowindex + 1);
+    std::string label = cleanlabel(cell(r, NAME), nullptr);
+    if (!label.empty())
+        who += " \"" + label + "\"";
+    return who;
+}
+
 void name(Listreader &l, long long line, int col, const char *value, const char *fmt, ...)
 {
     char text[512];
@@ -38,7 +64,84 @@ void name(Listreader &l, long long line, int col, const char *value, const char 
     va_start(ap, fmt);
     vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
-    errf(*l.d, "line %lld, %s%s%s: %s\n", line, columnnames[col], value[0] != 0 ? " " : "", value, text);
+    auto key = std::make_pair(col, std::string(text));
+    auto at = l.kindat.find(key);
+    if (at == l.kindat.end()) {
+        if (l.kinds.size() >= MAXKINDS) {
+            l.unsaid++;
+            return;
+        }
+        at = l.kindat.emplace(key, l.kinds.size()).first;
+        l.kinds.push_back(Kind{col, text, {}, 0});
+    }
+    Kind &k = l.kinds[at->second];
+    if (k.rows.size() < KINDROWS)
+        k.rows.push_back(Said{line, l.current, value});
+    else
+        k.more++;
+}
+
+// A column's name, or "field N" for a field the header gives no column
+// this program reads (col -N).
+std::string colname(int col)
+{
+    return col >= 0 ? columnnames[col] : "field " + std::to_string(-col);
+}
+
+// The column of the row's field i, as colname takes it.
+int columnof(const Row &r, int i)
+{
+    for (int c = 0; c < NCOLUMNS; c++)
+        if (r.at[c] == i)
+            return c;
+    return -(i + 1);
+}
+
+void saynotes(Listreader &l)
+{
+    Decoder &d = *l.d;
+    for (Kind &k : l.kinds)
+        std::stable_sort(k.rows.begin(), k.rows.end(), [](const Said &a, const Said &b) { return a.line < b.line; });
+    std::vector<const Kind *> order;
+    for (const Kind &k : l.kinds)
+        order.push_back(&k);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Kind *a, const Kind *b) { return a->rows[0].line < b->rows[0].line; });
+    for (const Kind *k : order) {
+        std::string colstr = colname(k->col);
+        const char *col = colstr.c_str();
+        if (k->rows.size() == 1 && k->more == 0) {
+            const Said &s = k->rows[0];
+            errf(d, "line %lld%s%s%s, %s%s%s: %s\n", s.line, s.who.empty() ? "" : " (", s.who.c_str(),
+                 s.who.empty() ? "" : ")", col, s.value.empty() ? "" : " ", s.value.c_str(), k->text.c_str());
+            continue;
+        }
+        std::string values;
+        for (const Said &s : k->rows)
+            if (!s.value.empty() && (", " + values + ", ").find(", " + s.value + ", ") == std::string::npos)
+                values += (values.empty() ? "" : ", ") + s.value;
+        std::string text = k->text;
+        const std::string one = "; the row is left out";
+        if (text.size() >= one.size() && text.compare(text.size() - one.size(), one.size(), one) == 0)
+            text.replace(text.size() - one.size(), one.size(), "; the rows are left out");
+        std::string message;
+        appendf(message, "%s%s%s: %s:", col, values.empty() ? "" : " ", values.c_str(), text.c_str());
+        for (size_t i = 0; i < k->rows.size(); i++) {
+            const Said &s = k->rows[i];
+            appendf(message, "%s line %lld%s%s%s", i == 0 ? "" : ",", s.line, s.who.empty() ? "" : " (",
+                    s.who.c_str(), s.who.empty() ? "" : ")");
+        }
+        if (k->more > 0)
+            appendf(message, " and %lld more", k->more);
+        message += '\n';
+        errtext(d, message);
+    }
+    if (l.unsaid > 0)
+        errf(d, "and %lld more messages of other kinds\n", l.unsaid);
+    l.kinds.clear();
+    l.kindat.clear();
+    l.unsaid = 0;
+    l.current.clear();
 }
 
 // A malformed row: named, left out, and the run ends with status 14.
@@ -48,19 +151,16 @@ void refuse(Listreader &l, long long line, int col, const char *value, const cha
     l.malformed = true;
 }
 
-// The text without the blanks around it, into buf.
-const char *trimmed(const char *s, char *buf, size_t size)
+// The text without the blanks around it, whole: a cell of any length is
+// read as written.
+std::string trimmed(const char *s)
 {
     while (*s == ' ' || *s == '\t')
         s++;
     size_t n = strlen(s);
     while (n > 0 && (s[n - 1] == ' ' || s[n - 1] == '\t'))
         n--;
-    if (n >= size)
-        n = size - 1;
-    memcpy(buf, s, n);
-    buf[n] = 0;
-    return buf;
+    return std::string(s, n);
 }
 
 // A decimal number of at most six decimals as whole millionths, as CHIRP
@@ -79,9 +179,11 @@ bool millionths(const char *s, long long *out)
     }
     if (*p == '.') {
         for (p++; isdigit(static_cast<unsigned char>(*p)); p++, decimals++) {
-            if (decimals >= 6)
+            // Zeros past the millionths are digits of the same number.
+            if (decimals >= 6 && *p != '0')
                 return false;
-            frac = frac * 10 + (*p - '0');
+            if (decimals < 6)
+                frac = frac * 10 + (*p - '0');
             digits++;
         }
     }
@@ -89,6 +191,8 @@ bool millionths(const char *s, long long *out)
         return false;
     for (; decimals < 6; decimals++)
         frac *= 10;
+    if (decimals > 6)
+        decimals = 6;
     *out = whole * 1000000 + frac;
     return true;
 }
@@ -96,40 +200,42 @@ bool millionths(const char *s, long long *out)
 // A frequency in megahertz, or with CHIRP's " MHz" or " kHz", in hertz.
 bool frequency(const char *s, long long *hz)
 {
-    char buf[64];
-    trimmed(s, buf, sizeof buf);
-    size_t n = strlen(buf);
-    if (n > 4 && strcmp(buf + n - 4, " kHz") == 0) {
-        buf[n - 4] = 0;
+    std::string buf = trimmed(s);
+    size_t n = buf.size();
+    if (n > 4 && buf.compare(n - 4, 4, " kHz") == 0) {
+        buf.resize(n - 4);
         long long k;
-        if (!millionths(buf, &k) || k % 1000000 != 0)
+        if (!millionths(buf.c_str(), &k) || k % 1000000 != 0)
             return false;
         *hz = k / 1000000 * 1000;
         return true;
     }
-    if (n > 4 && strcmp(buf + n - 4, " MHz") == 0)
-        buf[n - 4] = 0;
-    return millionths(buf, hz);
+    if (n > 4 && buf.compare(n - 4, 4, " MHz") == 0)
+        buf.resize(n - 4);
+    return millionths(buf.c_str(), hz);
 }
 
 // A DPL code of one to three octal digits, as CHIRP writes it (023).
 const char *dplcodeof(const char *s, int *code)
 {
-    char buf[32];
-    trimmed(s, buf, sizeof buf);
-    size_t n = strlen(buf);
-    if (n == 0)
+    std::string buf = trimmed(s);
+    if (buf.empty())
         return "no code";
-    int v = 0;
-    for (size_t i = 0; i < n; i++) {
-        if (!isdigit(static_cast<unsigned char>(buf[i])))
+    for (char c : buf) {
+        if (!isdigit(static_cast<unsigned char>(c)))
             return "a code that is no number";
-        if (buf[i] >= '8')
+        if (c >= '8')
             return "a code with a digit 8 or 9, no octal digit";
-        v = v * 8 + (buf[i] - '0');
     }
-    if (n > 3)
+    // Counted before any digit is multiplied in: three octal digits fit,
+    // after the leading zeros, which CHIRP reads as a number's digits.
+    size_t first = buf.find_first_not_of('0');
+    buf.erase(0, std::min(first == std::string::npos ? buf.size() : first, buf.size() > 3 ? buf.size() - 3 : 0));
+    if (buf.size() > 3)
         return "a code of more than three digits";
+    int v = 0;
+    for (char c : buf)
+        v = v * 8 + (c - '0');
     *code = v;
     return nullptr;
 }
@@ -143,7 +249,9 @@ bool sameword(const char *a, const char *b)
 // it needs, one at least.
 void decimaltext(long long m, char *buf, size_t size)
 {
-    snprintf(buf, size, "%lld.%06lld", m / 1000000, m % 1000000);
+    // The sign once, before the digits of the magnitude.
+    unsigned long long a = m < 0 ? 0ull - static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m);
+    snprintf(buf, size, "%s%llu.%06llu", m < 0 ? "-" : "", a / 1000000, a % 1000000);
     size_t len = strlen(buf);
     while (len > 2 && buf[len - 1] == '0' && buf[len - 2] != '.')
         buf[--len] = 0;
@@ -167,10 +275,9 @@ bool blank(const char *s)
 // One side of the tone mode: a tone of column col, a code of column col.
 bool tonefrom(const Row &r, int col, Squelch *s)
 {
-    char buf[64];
     const char *v = cell(r, col);
     long long m;
-    if (!millionths(trimmed(v, buf, sizeof buf), &m) || m == 0) {
+    if (!millionths(trimmed(v).c_str(), &m) || m == 0) {
         refuse(*r.list, r.csv->line, col, v, "a tone that is no number");
         return false;
     }
@@ -183,12 +290,11 @@ bool tonefrom(const Row &r, int col, Squelch *s)
 // direction (0 transmit, 1 receive).
 bool codefrom(const Row &r, int col, int direction, Squelch *s)
 {
-    char pol[8];
-    trimmed(cell(r, DTCSPOLARITY), pol, sizeof pol);
-    if (pol[0] == 0)
-        strcpy(pol, "NN");
-    if (strlen(pol) != 2 || strchr("NR", pol[0]) == nullptr || strchr("NR", pol[1]) == nullptr) {
-        refuse(*r.list, r.csv->line, DTCSPOLARITY, pol, "no polarity of NN, NR, RN and RR");
+    std::string pol = trimmed(cell(r, DTCSPOLARITY));
+    if (pol.empty())
+        pol = "NN";
+    if (pol.size() != 2 || (pol[0] != 'N' && pol[0] != 'R') || (pol[1] != 'N' && pol[1] != 'R')) {
+        refuse(*r.list, r.csv->line, DTCSPOLARITY, pol.c_str(), "no polarity of NN, NR, RN and RR");
         return false;
     }
     const char *v = cell(r, col);
@@ -198,52 +304,53 @@ bool codefrom(const Row &r, int col, int direction, Squelch *s)
         return false;
     }
     s->kind = SQCODE;
-    s->inverted = pol[direction] == 'R';
+    s->inverted = pol[static_cast<size_t>(direction)] == 'R';
     return true;
 }
 
 // The tone columns the row's Tone mode uses; the others are not read.
 bool squelchof(const Row &r, Channel *ch)
 {
-    char mode[32], cross[32];
-    trimmed(cell(r, TONE), mode, sizeof mode);
+    std::string mode = trimmed(cell(r, TONE));
     long long line = r.csv->line;
-    if (mode[0] == 0)
+    if (mode.empty())
         return true;
-    if (strcmp(mode, "Tone") == 0)
+    if (mode == "Tone")
         return tonefrom(r, RTONEFREQ, &ch->tx);
-    if (strcmp(mode, "TSQL") == 0)
+    if (mode == "TSQL")
         return tonefrom(r, CTONEFREQ, &ch->tx) && tonefrom(r, CTONEFREQ, &ch->rx);
-    if (strcmp(mode, "DTCS") == 0)
+    if (mode == "DTCS")
         return codefrom(r, DTCSCODE, 0, &ch->tx) && codefrom(r, DTCSCODE, 1, &ch->rx);
     // The radio opens its squelch on a tone or code, never on its absence:
     // a reverse squelch becomes carrier squelch, which lets more through.
-    if (strcmp(mode, "TSQL-R") == 0 || strcmp(mode, "DTCS-R") == 0) {
+    if (mode == "TSQL-R" || mode == "DTCS-R") {
         bool ok = mode[0] == 'T' ? tonefrom(r, CTONEFREQ, &ch->tx) : codefrom(r, DTCSCODE, 0, &ch->tx);
         if (ok)
-            name(*r.list, line, TONE, mode, "the radio has no reverse squelch: the image holds the transmit %s and no "
+            name(*r.list, line, TONE, mode.c_str(), "the radio has no reverse squelch: the image holds the transmit %s and no "
                  "receive one", mode[0] == 'T' ? "tone" : "code");
         return ok;
     }
-    if (strcmp(mode, "Cross") != 0) {
-        refuse(*r.list, line, TONE, mode, "no tone mode of CHIRP's");
+    if (mode != "Cross") {
+        refuse(*r.list, line, TONE, mode.c_str(), "no tone mode of CHIRP's");
         return false;
     }
-    trimmed(cell(r, CROSSMODE), cross, sizeof cross);
-    if (cross[0] == 0)
-        strcpy(cross, "Tone->Tone");
-    const char *arrow = strstr(cross, "->");
-    char txpart[16] = "", rxpart[16] = "";
-    if (arrow != nullptr && arrow - cross < 16 && strlen(arrow + 2) < 16) {
-        memcpy(txpart, cross, static_cast<size_t>(arrow - cross));
-        txpart[arrow - cross] = 0;
-        strcpy(rxpart, arrow + 2);
+    std::string cross = trimmed(cell(r, CROSSMODE));
+    if (r.at[CROSSMODE] < 0) {
+        // CHIRP releases before the column read every Cross as
+        // Tone->Tone, and wrote the list so: nothing else reaches us.
+        name(*r.list, line, CROSSMODE, "", "the list has no CrossMode column, so a cross mode other than Tone->Tone was "
+             "lost before it reached us: the image holds Tone->Tone");
     }
-    auto side = [](const char *p) { return strcmp(p, "Tone") == 0 ? 1 : strcmp(p, "DTCS") == 0 ? 2 : p[0] == 0 ? 0 : -1; };
+    if (cross.empty())
+        cross = "Tone->Tone";
+    size_t arrow = cross.find("->");
+    std::string txpart = arrow == std::string::npos ? "" : cross.substr(0, arrow);
+    std::string rxpart = arrow == std::string::npos ? "" : cross.substr(arrow + 2);
+    auto side = [](const std::string &p) { return p == "Tone" ? 1 : p == "DTCS" ? 2 : p.empty() ? 0 : -1; };
     int t = side(txpart);
     int x = side(rxpart);
-    if (arrow == nullptr || t < 0 || x < 0 || (t == 0 && x == 0)) {
-        refuse(*r.list, line, CROSSMODE, cross, "no cross mode of CHIRP's");
+    if (arrow == std::string::npos || t < 0 || x < 0 || (t == 0 && x == 0)) {
+        refuse(*r.list, line, CROSSMODE, cross.c_str(), "no cross mode of CHIRP's");
         return false;
     }
     // The older header has no receive code: the code column serves both.
@@ -263,8 +370,8 @@ bool squelchof(const Row &r, Channel *ch)
 // malformed row or one the radio must not hold.
 bool transmitof(const Row &r, Channel *ch)
 {
-    char duplex[16];
-    trimmed(cell(r, DUPLEX), duplex, sizeof duplex);
+    std::string text = trimmed(cell(r, DUPLEX));
+    const char *duplex = text.c_str();
     long long line = r.csv->line;
     long long offset = 0;
     const char *off = cell(r, OFFSET);
@@ -295,37 +402,48 @@ bool transmitof(const Row &r, Channel *ch)
     return true;
 }
 
+// A Name as the label of a description file: a string there holds no
+// quotation mark and no line end; 80 bytes, cut between characters.
+std::string cleanlabel(const char *v, bool *changed)
+{
+    std::string label = v;
+    for (char &c : label) {
+        if (c == '"' || c == '\r' || c == '\n') {
+            c = c == '"' ? '\'' : ' ';
+            if (changed != nullptr)
+                *changed = true;
+        }
+    }
+    label.resize(labelkeeps(label.c_str()));
+    return label;
+}
+
 void labelof(const Row &r, Channel *ch)
 {
     const char *v = cell(r, NAME);
     if (v[0] == 0)
         return;
     ch->haslabel = true;
-    size_t n = 0;
     bool changed = false;
-    for (const char *p = v; *p != 0; p++) {
-        char c = *p;
-        // A label is a string of the description file: no quotation mark
-        // and no line end can stand in it.
-        if (c == '"' || c == '\r' || c == '\n') {
-            c = c == '"' ? '\'' : ' ';
-            changed = true;
-        }
-        if (n < sizeof ch->label - 1)
-            ch->label[n++] = c;
-    }
-    ch->label[n] = 0;
+    std::string label = cleanlabel(v, &changed);
+    snprintf(ch->label, sizeof ch->label, "%s", label.c_str());
     if (changed)
         name(*r.list, r.csv->line, NAME, "", "a label holds no quotation mark or line end: the file holds \"%s\"", ch->label);
-    if (strlen(v) > sizeof ch->label - 1)
+    size_t n = strlen(v);
+    size_t chars = textchars(v, n);
+    if (n > label.size() && chars == n)
         name(*r.list, r.csv->line, NAME, "", "a label holds at most 80 characters: the file holds \"%s\"", ch->label);
+    else if (n > label.size())
+        name(*r.list, r.csv->line, NAME, "", "a label holds at most 80 bytes, %llu of its %llu characters: the file holds \"%s\"",
+             static_cast<unsigned long long>(textchars(ch->label, label.size())),
+             static_cast<unsigned long long>(chars), ch->label);
 }
 
 void restof(const Row &r, Channel *ch)
 {
     long long line = r.csv->line;
-    char buf[64];
-    const char *power = trimmed(cell(r, POWER), buf, sizeof buf);
+    std::string powertext = trimmed(cell(r, POWER));
+    const char *power = powertext.c_str();
     char *end = nullptr;
     double w = strtod(power, &end);
     if (power[0] == 0) {
@@ -342,7 +460,8 @@ void restof(const Row &r, Channel *ch)
         name(*r.list, line, POWER, power, "no power of High, Low or watts: the image holds high");
     }
 
-    const char *skip = trimmed(cell(r, SKIP), buf, sizeof buf);
+    std::string skiptext = trimmed(cell(r, SKIP));
+    const char *skip = skiptext.c_str();
     ch->skipgiven = r.at[SKIP] >= 0;
     if (skip[0] == 0)
         ch->skip = SKIPNONE;
@@ -360,7 +479,8 @@ void restof(const Row &r, Channel *ch)
     // synthesizer halves it). Without one, a frequency the band's own
     // reference does not divide takes the other of 5 and 6.25 kHz, which
     // the encoder would take with a warning.
-    const char *step = trimmed(cell(r, TSTEP), buf, sizeof buf);
+    std::string steptext = trimmed(cell(r, TSTEP));
+    const char *step = steptext.c_str();
     long long f = ch->txhz > 550000000 ? ch->txhz / 2 : ch->txhz;
     long long own = ch->txhz >= 100000000 && ch->txhz < 250000000 ? 5000 : 6250;
     long long other = own == 5000 ? 6250 : 5000;
@@ -386,11 +506,9 @@ void restof(const Row &r, Channel *ch)
     else if (f % own != 0 && f % other == 0)
         ch->refreq = static_cast<int>(other);
 
-    const char *comment = cell(r, COMMENT);
-    size_t n = 0;
-    for (const char *p = comment; *p != 0 && n < sizeof ch->comment - 1; p++)
-        ch->comment[n++] = *p == '\r' || *p == '\n' ? ' ' : *p;
-    ch->comment[n] = 0;
+    ch->comment = cell(r, COMMENT);
+    for (char &c : ch->comment)
+        c = c == '\r' || c == '\n' ? ' ' : c;
 }
 
 // Reads one data row into its Location's channel; false for a row left out.
@@ -399,12 +517,27 @@ void readrow(const Row &r, int rowindex)
     const Csvrow &csv = *r.csv;
     char buf[64];
     int location = rowindex + 1;
+    namerow(*r.list, rowwho(r, rowindex));
     if (csv.toolong) {
         refuse(*r.list, csv.line, LOCATION, "", "a row longer than 4096 bytes or 64 fields");
         return;
     }
+    if (csv.openquote != 0) {
+        // The field it opens holds the rest of the list: no Name to say.
+        namerow(*r.list, r.at[LOCATION] >= 0 ? "Location " + trimmed(cell(r, LOCATION)) : "row " + std::to_string(rowindex + 1));
+        char why[160];
+        snprintf(why, sizeof why, "a quotation mark opens a field on line %lld and no quotation mark closes it: the "
+                 "field takes lines %lld to %lld, the end of the list", csv.openquote, csv.openquote, csv.endline);
+        refuse(*r.list, csv.line, columnof(r, csv.quotefield), "", why);
+        return;
+    }
+    if (csv.nulfield >= 0) {
+        refuse(*r.list, csv.line, columnof(r, csv.nulfield), "", "a cell that holds a NUL byte, which no text of a list holds");
+        return;
+    }
+    std::string loctext = trimmed(cell(r, LOCATION));
     if (r.at[LOCATION] >= 0) {
-        const char *loc = trimmed(cell(r, LOCATION), buf, sizeof buf);
+        const char *loc = loctext.c_str();
         char *end = nullptr;
         long v = strtol(loc, &end, 10);
         if (loc[0] == 0 || *end != 0 || v < 0) {
@@ -417,7 +550,7 @@ void readrow(const Row &r, int rowindex)
         }
         location = static_cast<int>(v);
     } else if (location > MAXLOCATION) {
-        name(*r.list, csv.line, LOCATION, "", "row %d: the image holds modes 1 to 256; the row is left out", rowindex + 1);
+        name(*r.list, csv.line, LOCATION, "", "the image holds modes 1 to 256; the row is left out");
         return;
     }
     if (r.list->channels[location].used) {
@@ -430,7 +563,9 @@ void readrow(const Row &r, int rowindex)
 
     Channel ch{};
     ch.line = csv.line;
-    const char *mode = trimmed(cell(r, MODE), buf, sizeof buf);
+    ch.who = r.list->current;
+    std::string modetext = trimmed(cell(r, MODE));
+    const char *mode = modetext.c_str();
     if (mode[0] != 0 && strcmp(mode, "FM") != 0 && strcmp(mode, "NFM") != 0 && strcmp(mode, "Auto") != 0) {
         name(*r.list, csv.line, MODE, mode, "the radio is FM; the row is left out");
         return;
@@ -450,7 +585,7 @@ void readrow(const Row &r, int rowindex)
         if (!inband(hz, b)) {
             char text[32];
             decimaltext(hz, text, sizeof text);
-            name(*r.list, csv.line, col, col == FREQUENCY ? freq : trimmed(cell(r, DUPLEX), buf, sizeof buf),
+            name(*r.list, csv.line, col, col == FREQUENCY ? freq : trimmed(cell(r, DUPLEX)).c_str(),
                  "%s%s MHz is not in %s; the row is left out", col == FREQUENCY ? "" : "the transmit frequency ", text,
                  bandnames[b]);
             return;

@@ -1,7 +1,8 @@
 // The CSV reader of -c: rows of fields as spreadsheets and CHIRP write
 // them, with quoted fields (which may hold separators, doubled quotation
-// marks and line ends), CR LF line ends, a byte order mark before the
-// first row, and comment lines beginning with #.
+// marks and line ends), CR, CR LF or LF line ends, a byte order mark
+// before the first row, and comment lines beginning with # before the
+// header.
 
 #include <cstdio>
 #include <cstring>
@@ -43,6 +44,19 @@ void giveback(Csvreader *r, int c)
         r->back[r->nback++] = c;
 }
 
+// True when c ends a line: LF, CR, or CR LF, whose LF is read here.
+bool lineend(Input &in, Csvreader *r, int c)
+{
+    if (c == '\n')
+        return true;
+    if (c != '\r')
+        return false;
+    int after = readchar(in, r);
+    if (after != '\n')
+        giveback(r, after);
+    return true;
+}
+
 } // namespace
 
 int readcsvrow(Input &in, Csvreader *r, Csvrow *row)
@@ -53,6 +67,9 @@ int readcsvrow(Input &in, Csvreader *r, Csvrow *row)
         row->field[0] = row->text;
         row->line = r->line + 1;
         row->toolong = false;
+        row->nulfield = -1;
+        row->openquote = 0;
+        row->quotefield = 0;
         int c = readchar(in, r);
         if (c == EOF)
             return 0;
@@ -73,9 +90,13 @@ int readcsvrow(Input &in, Csvreader *r, Csvrow *row)
                 }
             }
         }
-        if (c == '#' || c == '\n' || (c == '\r' && (c = readchar(in, r)) == '\n') || c == EOF) {
-            // A comment or an empty line: no row.
-            while (c != '\n' && c != EOF)
+        if (c == EOF)
+            return 0;
+        if (lineend(in, r, c))
+            continue;
+        if (c == '#' && !r->body) {
+            // A comment line: no row.
+            while (c != EOF && !lineend(in, r, c))
                 c = readchar(in, r);
             if (c == EOF)
                 return 0;
@@ -83,11 +104,14 @@ int readcsvrow(Input &in, Csvreader *r, Csvrow *row)
         }
         bool quoted = false;
         bool fits = true;
+        bool afterlineend = false;  // in a field: its last character ended a line
         for (;;) {
             if (c == EOF) {
                 fits = fits && endfield(row);
                 break;
             }
+            if (c == 0 && row->nulfield < 0)
+                row->nulfield = row->nfields;
             if (quoted) {
                 if (c == '"') {
                     int after = readchar(in, r);
@@ -98,42 +122,36 @@ int readcsvrow(Input &in, Csvreader *r, Csvrow *row)
                         c = after;
                         continue;
                     }
-                } else if (c == '\r') {
-                    // CR LF in a field is its line end, as LF is.
-                    int after = readchar(in, r);
-                    if (after == '\n') {
-                        r->line++;
-                        fits = fits && put(row, '\n');
-                    } else {
-                        giveback(r, after);
-                        fits = fits && put(row, '\r');
-                    }
+                } else if (lineend(in, r, c)) {
+                    // A line end in a field is LF, whichever the file uses.
+                    r->line++;
+                    fits = fits && put(row, '\n');
+                    c = readchar(in, r);
+                    afterlineend = true;
+                    continue;
                 } else {
-                    if (c == '\n')
-                        r->line++;
                     fits = fits && put(row, static_cast<char>(c));
                 }
             } else if (c == '"') {
                 quoted = true;
+                row->openquote = r->line;
+                row->quotefield = row->nfields;
             } else if (c == ',') {
                 fits = fits && endfield(row);
-            } else if (c == '\n') {
+            } else if (lineend(in, r, c)) {
                 fits = fits && endfield(row);
                 break;
-            } else if (c == '\r') {
-                int after = readchar(in, r);
-                if (after == '\n' || after == EOF) {
-                    fits = fits && endfield(row);
-                    break;
-                }
-                giveback(r, after);
-                fits = fits && put(row, '\r');
             } else {
                 fits = fits && put(row, static_cast<char>(c));
             }
             c = readchar(in, r);
+            afterlineend = false;
         }
+        if (!quoted)
+            row->openquote = 0;
         row->toolong = !fits;
+        // An input that ends in a quoted line end has no line after it.
+        row->endline = afterlineend && c == EOF ? r->line - 1 : r->line;
         return 1;
     }
 }

@@ -68,7 +68,23 @@ void outtext(Decoder &d, std::string_view text)
 
 void errtext(Decoder &d, std::string_view text)
 {
-    d.io->err(text);
+    if (text.empty() || text.back() != '\n') {
+        report(d.io->messages, Diagnostic{Severity::trace, 0, 0, 0, std::string(text)});
+        return;
+    }
+    text.remove_suffix(1);
+    Severity severity = text.starts_with("warning:") ? Severity::warning : Severity::error;
+    report(d.io->messages, Diagnostic{severity, 0, 0, 0, std::string(text)});
+}
+
+void notef(Decoder &d, Severity severity, long long line, int mode, int column, const char *fmt, ...)
+{
+    std::string text;
+    va_list ap;
+    va_start(ap, fmt);
+    vappendf(text, fmt, ap);
+    va_end(ap);
+    report(d.io->messages, Diagnostic{severity, line, mode, column, std::move(text)});
 }
 
 void outf(Decoder &d, const char *fmt, ...)
@@ -148,17 +164,19 @@ constexpr int GOON = -1;
 // Options act in the order given; a bad one is reported and passed over.
 // The operands come behind them, as the option parser orders the words.
 // Returns GOON, or the status that ends the run here.
-int readoptions(Decoder &d, const std::vector<std::string> &words, Options *opt)
+int readoptions(Decoder &d, std::vector<char *> &argv, Options *opt)
 {
-    Optionwords read = readoptionwords(words, optstring);
-    for (const Optionword &o : read.options) {
-        switch (o.letter) {
+    auto argc = static_cast<int>(argv.size());
+    Optreader r;
+    int c;
+    while ((c = nextoption(r, argc, argv.data(), optstring, d.io->messages)) != -1) {
+        switch (c) {
         case 'L':
         case 'H':
         case 'U':
         case 'W':
         case '8':
-            d.radio = radiooption(o.letter);
+            d.radio = radiooption(c);
             opt->rtypespec = 1;
             break;
         case 'b':
@@ -180,23 +198,23 @@ int readoptions(Decoder &d, const std::vector<std::string> &words, Options *opt)
             opt->chirp = 1;
             break;
         case 'f':
-            if (int err = d.io->open(o.arg); err != 0)
-                return openfailed(d, o.arg, err);
-            opt->filename = o.arg;
+            if (int err = d.io->open(r.optarg); err != 0)
+                return openfailed(d, r.optarg, err);
+            opt->filename = r.optarg;
             opt->fgiven = 1;
             break;
         case 'v':
             errf(d, "vellorydecode v%s\n", VERSION);
             return EXITOK;
         default:
-            errtext(d, o.message);
+            // The usage of old, without its line end.
             errtext(d, "decode [-LHUW8bsh] [-f inputfile]");
             break;
         }
     }
     // The file operand reads as -f does; "-" is standard input.
-    const std::vector<std::string> &operands = read.operands;
-    const char *program = words[0].c_str();
+    std::vector<std::string> operands(argv.begin() + r.optind, argv.end());
+    const char *program = argv[0];
     if (operands.size() > 1) {
         errf(d, "%s: more than one image file: %s, %s\n", program, operands[0].c_str(), operands[1].c_str());
         return EXITBAD;
@@ -238,9 +256,14 @@ void printname(std::string &out, const std::string &name)
 
 int run(Decoder &d, const std::vector<std::string> &words)
 {
-    const char *program = words[0].c_str();
-    std::string unknown;
-    switch (findlongoption(words, optstring, &unknown)) {
+    // The option reader orders the words as getopt does: a copy of them.
+    std::vector<std::string> copies = words;
+    std::vector<char *> argv;
+    for (std::string &w : copies)
+        argv.push_back(w.data());
+    const char *program = argv[0];
+    const char *unknown = nullptr;
+    switch (findlongoption(static_cast<int>(argv.size()), argv.data(), optstring, &unknown)) {
     case LONGHELP:
         printhelp(d, program);
         return EXITOK;
@@ -248,13 +271,13 @@ int run(Decoder &d, const std::vector<std::string> &words)
         outf(d, "vellorydecode v%s\n", VERSION);
         return EXITOK;
     case LONGUNKNOWN:
-        errtext(d, unknowntext(program, unknown.c_str()));
+        unknownoption(d.io->messages, program, unknown);
         return EXITBAD;
     case LONGNONE:
         break;
     }
     Options opt;
-    if (int status = readoptions(d, words, &opt); status != GOON)
+    if (int status = readoptions(d, argv, &opt); status != GOON)
         return status;
     char timetext[DECODEDTIMESIZE];
     if (int status = decodedtime(d, timetext); status != EXITOK)
@@ -350,9 +373,10 @@ namespace vellory {
 Result decode(std::string_view input, const std::vector<std::string> &args)
 {
     Result result{"", "", 0, {}};
+    Diagnostics messages{[&result](const Diagnostic &m) { result.err += messageline(m); }};
     Decodeio io;
     io.out = [&result](std::string_view text) { result.out += text; };
-    io.err = [&result](std::string_view text) { result.err += text; };
+    io.messages = &messages;
     io.outfailed = [] { return false; };
     // -f only names the input: nothing is opened.
     io.open = [](const std::string &) { return 0; };

@@ -58,7 +58,8 @@ int main(int argc, char **argv)
     std::string bytes;
     Decodeio io;
     io.out = [](std::string_view text) { fwrite(text.data(), 1, text.size(), stdout); };
-    io.err = [](std::string_view text) { fwrite(text.data(), 1, text.size(), stderr); };
+    Diagnostics messages{[](const Diagnostic &m) { printmessage(m, stderr); }};
+    io.messages = &messages;
     io.outfailed = [] { return ferror(stdout) != 0; };
     io.open = [&in](const std::string &name) {
         if (in != stdin)

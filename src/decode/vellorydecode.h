@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "diagnostics.h"
 #include "record.h"
 
 constexpr int MAXRECORDS = 128;
@@ -47,7 +48,7 @@ void getback(Input &in);
 // The end came, and it came by a read error.
 bool readfailed(const Input &in);
 
-// Where the run writes: standard output and standard error as the program
+// Where the run writes: standard output and its messages as the program
 // writes them, or strings that a caller of the library keeps. outfailed
 // tells that a write of standard output failed, so that the run stops.
 // open is -f or the file operand: 0, or the system error number of the
@@ -55,7 +56,7 @@ bool readfailed(const Input &in);
 // standard input when none was.
 struct Decodeio {
     std::function<void(std::string_view)> out;
-    std::function<void(std::string_view)> err;
+    Diagnostics *messages;
     std::function<bool()> outfailed;
     std::function<int(const std::string &name)> open;
     std::function<Input()> read;
@@ -98,12 +99,18 @@ struct Decoder {
     int ihexended = 0;
 };
 
-// Text for standard output, and a message for standard error, written as
-// printf writes them.
+// Text for standard output, and a message, written as printf writes them.
+// A message is text for standard error, its line end included: one that
+// begins with "warning:" is a warning, one without a line end a piece of
+// a line.
 void outf(Decoder &d, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void errf(Decoder &d, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 void outtext(Decoder &d, std::string_view text);
 void errtext(Decoder &d, std::string_view text);
+// A message of the line of the input, the mode and the column (0 for none)
+// it is about, without its line end.
+void notef(Decoder &d, Severity severity, long long line, int mode, int column, const char *fmt, ...)
+    __attribute__((format(printf, 6, 7)));
 void appendf(std::string &to, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 
 // One run of vellorydecode: words are its command line, the program's name
@@ -168,7 +175,10 @@ const char *lookname(imagelook look);
 
 // The CSV reader of -c. A row's fields are zero-terminated texts in its
 // buffer; line is the physical line the row begins on. toolong: the row
-// held more than its buffer or CSVMAXFIELDS fields, and is cut.
+// held more than its buffer or CSVMAXFIELDS fields, and is cut. nulfield:
+// the first field that holds a NUL byte (-1 none), which its text would end
+// at. openquote: the line of a quotation mark that the input ends inside
+// (0 none), opening field quotefield.
 constexpr int CSVMAXFIELDS = 64;
 struct Csvrow {
     int nfields;
@@ -177,15 +187,20 @@ struct Csvrow {
     size_t used;
     long long line;
     bool toolong;
+    int nulfield;
+    long long openquote;
+    int quotefield;
+    long long endline;  // the physical line the row ends on
 };
 struct Csvreader {
     long long line;     // physical lines read so far
     bool started;       // past the byte order mark
+    bool body;          // past the header, set by the caller: # begins a row there
     int back[2];        // characters read ahead and given back, the last first
     int nback;
 };
-// Reads the next row, passing over empty lines and comment lines; 0 at the
-// end of the input.
+// Reads the next row, passing over empty lines, and comment lines before
+// the header; CR, CR LF and LF each end a line. 0 at the end of the input.
 int readcsvrow(Input &in, Csvreader *r, Csvrow *row);
 // vellorydecode -c: reads a CHIRP channel list from in and prints the
 // description file of its channels for the radio type, each checked

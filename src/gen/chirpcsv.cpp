@@ -128,6 +128,7 @@ void tonetext(double tone, char *buf, size_t size)
 struct Comment {
     char text[1024];
     size_t len;
+    Diagnostics *messages;
 };
 
 void addcomment(Comment *c, const char *csvname, int mode, const char *why, const char *fmt, ...)
@@ -147,7 +148,8 @@ void addcomment(Comment *c, const char *csvname, int mode, const char *why, cons
         c->len = sizeof c->text;
     // The statement without its semicolon.
     stmt[strlen(stmt) - 1] = 0;
-    fprintf(stderr, "%s: mode %d: %s: %s; it is in Comment\n", csvname, mode, stmt, why);
+    reportf(c->messages, Severity::warning, 0, mode, 0, "%s: mode %d: %s: %s; it is in Comment", csvname, mode, stmt,
+            why);
 }
 
 // A field as CSV needs it: quoted when it holds a separator, a quotation
@@ -190,14 +192,14 @@ const char *const squelchtypes[4] = {"andor", "andstd", "invalid", "stdstd"};
 
 } // namespace
 
-void writechirpcsv(FILE *csv, const char *csvname)
+void writechirpcsv(Gen &g, FILE *csv, const char *csvname)
 {
-    int nmodes = imagerecords();
-    const Settings settings = gensettings();
-    static Modebytes records[MAXMODES];
+    int nmodes = imagerecords(g);
+    const Settings settings = g.settings;
+    Modebytes records[MAXMODES];
     for (int k = 0; k < nmodes; k++)
-        if (gmodedef[k].defined)
-            records[k] = encodemode(settings, gmodedef[k]);
+        if (g.gmodedef[k].defined)
+            records[k] = encodemode(settings, g.gmodedef[k]);
 
     // CHIRP's Skip says which channels the one scan of the radio takes in:
     // it holds the scan of an image whose every mode scans the same list,
@@ -207,7 +209,7 @@ void writechirpcsv(FILE *csv, const char *csvname)
     unsigned commontype = 2;
     unsigned common = 0;
     for (int k = 0; k < nmodes; k++) {
-        if (!gmodedef[k].defined)
+        if (!g.gmodedef[k].defined)
             continue;
         const unsigned char *rec = records[k].data();
         unsigned type = rec[9] >> 6;
@@ -223,12 +225,12 @@ void writechirpcsv(FILE *csv, const char *csvname)
 
     fputs(header, csv);
     for (int k = 0; k < nmodes; k++) {
-        const Modestruct &m = gmodedef[k];
+        const Modestruct &m = g.gmodedef[k];
         if (!m.defined)
             continue;
         const unsigned char *rec = records[k].data();
         int mode = k + 1;
-        Comment comment{};
+        Comment comment{{}, 0, g.messages};
         const char *nocolumn = "CHIRP has no column for it";
 
         long long rx = heldhz(settings, m, rec, false);

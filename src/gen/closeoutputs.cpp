@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "vellorygen.h"
+#include "outputs.h"
 
 FILE *goutfile;
 const char *goutname = "standard output";

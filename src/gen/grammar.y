@@ -1,159 +1,155 @@
 %{
 // The grammar of the code plug description file: global statements set the
-// global settings, each mode block fills the scratch record, which is
-// committed to the mode table when the block ends.
+// settings, each mode block fills the scratch record, which is committed to
+// the mode table when the block ends. A pure parser: all it fills is the
+// context g it is given, and the scanner's too.
 //
 // A fatal value is reported where it is found and stops the parse with
-// YYABORT, before the action changes anything; gfatal tells main the status
-// to end the run with. The short helpers stay above the rules, the longer
-// ones go out of line below them: the parser's trace (-y) names each rule
-// by its line, and the rules keep their lines.
+// YYABORT, before the action changes anything; gfatal tells the caller the
+// status to end the run with. The short helpers stay above the rules, the
+// longer ones go out of line below them: the parser's trace (-y) names each
+// rule by its line, and the rules keep their lines.
 
-#include <cstdio>
+#include <cstdarg>
 #include <cstring>
+#include <mutex>
+#include <shared_mutex>
 
 #include "vellorygen.h"
 %}
 
+%code requires {
+#include <cstdio>
+struct Gen;
+// A token's place: the line the scanner stood on when it handed it on.
+struct Where {
+    long long line;
+};
+#define YYLLOC_DEFAULT(Cur, Rhs, N) ((Cur).line = YYRHSLOC(Rhs, (N) ? 1 : 0).line)
+}
+
 %code provides {
-int yylex();
-void yyerror(const char *s);
+int yylex(YYSTYPE *lval, YYLTYPE *lloc, Gen &g);
+void yyerror(YYLTYPE *lloc, Gen &g, const char *s);
+// The trace of -y, one piece at a time, to the messages of the run that
+// traces (see tracedparse).
+[[gnu::format(printf, 2, 3)]] void tracef(FILE *, const char *fmt, ...);
+#define YYFPRINTF tracef
 }
 
 %code {
-namespace {
+// The line of the token read last, where the scanner stands: the line the
+// messages of the actions name.
+#define LINE (yylloc.line)
 
-int scanlistcut;    // the excess of this block's scan lists was reported
+namespace {
 
 // The checks of fatal values report the value, then stop the parse: they
 // return false, and the action aborts.
-bool fatal()
+bool fatal(Gen &g)
 {
-    parsefailed(EXITBAD);
+    parsefailed(g, EXITBAD);
     return false;
 }
 
-bool setgreffreq(double v)
+bool setgreffreq(Gen &g, double v, long long line)
 {
     // Cut toward zero, it must be a positive int: every mode without a
     // reference frequency of its own is divided by it.
     if (!(v >= 1.0 && v < 2147483648.0)) {
-        fprintf(stderr, "global reference frequency %f is invalid at line %lld\n", v, glineno);
-        return fatal();
+        say(g, Severity::error, line, "global reference frequency %f is invalid at line %lld", v, line);
+        return fatal(g);
     }
-    greffreq = static_cast<int>(v);
+    g.settings.reffreq = static_cast<int>(v);
     return true;
 }
 
-bool setnmodes(int n)
+bool setnmodes(Gen &g, int n, long long line)
 {
     if (n > MAXMODES) {
-        fprintf(stderr, "nmodes %d is larger than MAXMODES (%d) at line %lld\n", n, MAXMODES, glineno);
-        return fatal();
+        say(g, Severity::error, line, "nmodes %d is larger than MAXMODES (%d) at line %lld", n, MAXMODES, line);
+        return fatal(g);
     }
-    gnmodes = n;
+    g.gnmodes = n;
     return true;
 }
 
-bool commitmode(int n)
+bool commitmode(Gen &g, int n, long long line)
 {
     if (n > MAXMODES) {
-        fprintf(stderr, "mode %d is larger than MAXMODES (%d) at line %lld\n", n, MAXMODES, glineno);
-        return fatal();
+        say(g, Severity::error, line, "mode %d is larger than MAXMODES (%d) at line %lld", n, MAXMODES, line);
+        return fatal(g);
     }
     if (n < 1) {
-        fprintf(stderr, "mode %d is smaller than 1 at line %lld\n", n, glineno);
-        return fatal();
+        say(g, Severity::error, line, "mode %d is smaller than 1 at line %lld", n, line);
+        return fatal(g);
     }
-    gmodedef[n - 1] = gscratchmodedef;
-    gmodedef[n - 1].defined = 1;
-    gscratchlistsize = 0;
-    scanlistcut = 0;
-    initmode(&gscratchmodedef);
+    g.gmodedef[n - 1] = g.gscratchmodedef;
+    g.gmodedef[n - 1].defined = 1;
+    g.gscratchlistsize = 0;
+    g.scanlistcut = false;
+    initmode(&g.gscratchmodedef);
     return true;
 }
 
-void setlabel(const char *s)
+void setlabel(Gen &g, const char *s)
 {
-    strncpy(gscratchmodedef.label, s, sizeof gscratchmodedef.label - 1);
-    gscratchmodedef.label[sizeof gscratchmodedef.label - 1] = 0;
+    memset(g.gscratchmodedef.label, 0, sizeof g.gscratchmodedef.label);
+    memcpy(g.gscratchmodedef.label, s, labelkeeps(s));
 }
 
-void addscan(int mode)
+void addscan(Gen &g, int mode, long long line)
 {
-    if (gscratchlistsize < MAXMODES) {
-        gscratchlist[gscratchlistsize++] = mode;
+    if (g.gscratchlistsize < MAXMODES) {
+        g.gscratchlist[g.gscratchlistsize++] = mode;
         return;
     }
-    if (!scanlistcut)
-        fprintf(stderr, "scan list longer than %d entries at line %lld; the rest is dropped\n",
-                MAXMODES, glineno);
-    scanlistcut = 1;
+    if (!g.scanlistcut)
+        say(g, Severity::warning, line, "scan list longer than %d entries at line %lld; the rest is dropped",
+            MAXMODES, line);
+    g.scanlistcut = true;
 }
 
-void endscanlist()
+void endscanlist(Gen &g)
 {
-    for (int i = 0; i < gscratchlistsize; i++)
-        gscratchmodedef.npscanlist[i] = gscratchlist[i];
-    gscratchmodedef.scanlistsize = gscratchlistsize;
+    for (int i = 0; i < g.gscratchlistsize; i++)
+        g.gscratchmodedef.npscanlist[i] = g.gscratchlist[i];
+    g.gscratchmodedef.scanlistsize = g.gscratchlistsize;
 }
 
 // A word where the grammar wants another token: the word, when the scanner
 // kept it, and what was wanted, when the rule knows it. Out of line at the
 // end of this file, with the reason for %expect.
-void unexpected(const char *word, const char *expecting);
+void unexpected(Gen &g, const char *word, const char *expecting, long long line);
 
 // The digits of a DPL code as the file writes them. Out of line at the end.
 void setdpl(int value, int *code);
 
 // A DPL code and a PL tone of one direction exclude each other; the value
-// of the one given up stays in its field.
-void settxdpl(int value)
-{
-    gscratchmodedef.txdplflag = 1;
-    gscratchmodedef.txplflag = 0;
-    setdpl(value, &gscratchmodedef.txdpl);
-}
+// of the one given up stays in its field. Out of line at the end.
+void settxdpl(Modestruct &m, int value);
+void settxpl(Modestruct &m, double hz);
+void setrxdpl(Modestruct &m, int value);
+void setrxpl(Modestruct &m, double hz);
 
-void settxpl(double hz)
-{
-    gscratchmodedef.txplflag = 1;
-    gscratchmodedef.txdplflag = 0;
-    gscratchmodedef.txpl = hz;
-}
-
-void setrxdpl(int value)
-{
-    gscratchmodedef.rxdplflag = 1;
-    gscratchmodedef.rxplflag = 0;
-    setdpl(value, &gscratchmodedef.rxdpl);
-}
-
-void setrxpl(double hz)
-{
-    gscratchmodedef.rxplflag = 1;
-    gscratchmodedef.rxdplflag = 0;
-    gscratchmodedef.rxpl = hz;
-}
-
-bool settimeout(int secs)
+bool settimeout(Gen &g, int secs, long long line)
 {
     if (secs % 15 != 0 || secs > 465) {
-        fprintf(stderr, "timeout value %d invalid at line %lld; must be 0-465, evenly divisible by 15 seconds\n",
-                secs, glineno);
-        return fatal();
+        say(g, Severity::error, line,
+            "timeout value %d invalid at line %lld; must be 0-465, evenly divisible by 15 seconds", secs, line);
+        return fatal(g);
     }
-    gscratchmodedef.timeout = secs;
+    g.gscratchmodedef.timeout = secs;
     return true;
 }
 
-bool setrefreq(int hz)
+bool setrefreq(Gen &g, int hz, long long line)
 {
     if (hz != 4166 && hz != 5000 && hz != 6250) {
-        fprintf(stderr, "reference frequency %d is invalid at line %lld\n", hz, glineno);
-        return fatal();
+        say(g, Severity::error, line, "reference frequency %d is invalid at line %lld", hz, line);
+        return fatal(g);
     }
-    gscratchmodedef.refreq = hz;
+    g.gscratchmodedef.refreq = hz;
     return true;
 }
 
@@ -167,6 +163,10 @@ void setword(int *field, int value)
 } // namespace
 }
 
+%define api.pure full
+%define api.location.type {Where}
+%locations
+%param {Gen &g}
 %define parse.error verbose
 %define parse.trace
 %expect 2                       // two conflicts on ERROR, explained at the end
@@ -198,9 +198,9 @@ void setword(int *field, int value)
 %type <ival> hiorlow high low scantype none nonpri sglpri dblpri
 %type <ival> yesorno yes no selorfixed selectable fixed sqtype stdstd andstd andor
 
-%printer { fprintf(yyo, "%.6f", $$); } <dval>
-%printer { fprintf(yyo, "%d", $$); } <ival>
-%printer { fprintf(yyo, "%s", $$); } <sval>
+%printer { YYFPRINTF(yyo, "%.6f", $$); } <dval>
+%printer { YYFPRINTF(yyo, "%d", $$); } <ival>
+%printer { YYFPRINTF(yyo, "%s", $$); } <sval>
 
 %%
 
@@ -215,66 +215,66 @@ gstmt       : stmt ';'
             ;
 
 stmt        : %empty
-            | GREFFREQ DOUBLE           { if (!setgreffreq($2)) YYABORT; notereal(GREFFREQ, $2); }
-            | TXVCOSPLIT DOUBLE         { gtxvcosplit = $2; notestmt(TXVCOSPLIT); }
-            | RXVCOSPLIT DOUBLE         { grxvcosplit = $2; notestmt(RXVCOSPLIT); }
-            | LBVCO1SPLITTX DOUBLE      { glbvco1splittx = $2; notestmt(LBVCO1SPLITTX); }
-            | LBVCO2SPLITTX DOUBLE      { glbvco2splittx = $2; notestmt(LBVCO2SPLITTX); }
-            | LBVCO3SPLITTX DOUBLE      { glbvco3splittx = $2; notestmt(LBVCO3SPLITTX); }
-            | LBVCO1SPLITRX DOUBLE      { glbvco1splitrx = $2; notestmt(LBVCO1SPLITRX); }
-            | LBVCO2SPLITRX DOUBLE      { glbvco2splitrx = $2; notestmt(LBVCO2SPLITRX); }
-            | LBVCO3SPLITRX DOUBLE      { glbvco3splitrx = $2; notestmt(LBVCO3SPLITRX); }
-            | NMODES INTEGER            { if (!setnmodes($2)) YYABORT; notestmt(NMODES); }
-            | MODE INTEGER mstmtblock   { if (!commitmode($2)) YYABORT; notemode($2); }
-            | ERROR                     { unexpected($1, "global config statements"); }
+            | GREFFREQ DOUBLE           { if (!setgreffreq(g, $2, LINE)) YYABORT; notereal(g, GREFFREQ, $2, LINE); }
+            | TXVCOSPLIT DOUBLE         { g.settings.txvcosplit = $2; notestmt(g, TXVCOSPLIT, LINE); }
+            | RXVCOSPLIT DOUBLE         { g.settings.rxvcosplit = $2; notestmt(g, RXVCOSPLIT, LINE); }
+            | LBVCO1SPLITTX DOUBLE      { g.settings.lbvco1splittx = $2; notestmt(g, LBVCO1SPLITTX, LINE); }
+            | LBVCO2SPLITTX DOUBLE      { g.settings.lbvco2splittx = $2; notestmt(g, LBVCO2SPLITTX, LINE); }
+            | LBVCO3SPLITTX DOUBLE      { g.settings.lbvco3splittx = $2; notestmt(g, LBVCO3SPLITTX, LINE); }
+            | LBVCO1SPLITRX DOUBLE      { g.settings.lbvco1splitrx = $2; notestmt(g, LBVCO1SPLITRX, LINE); }
+            | LBVCO2SPLITRX DOUBLE      { g.settings.lbvco2splitrx = $2; notestmt(g, LBVCO2SPLITRX, LINE); }
+            | LBVCO3SPLITRX DOUBLE      { g.settings.lbvco3splitrx = $2; notestmt(g, LBVCO3SPLITRX, LINE); }
+            | NMODES INTEGER            { if (!setnmodes(g, $2, LINE)) YYABORT; notestmt(g, NMODES, LINE); }
+            | MODE INTEGER mstmtblock   { if (!commitmode(g, $2, LINE)) YYABORT; notemode(g, $2); }
+            | ERROR                     { unexpected(g, $1, "global config statements", LINE); }
             ;
 
 mstmtblock  : '{' mstmtstream '}'
-            | ERROR                     { unexpected($1, "a left brace"); }
+            | ERROR                     { unexpected(g, $1, "a left brace", LINE); }
             ;
 
 mstmtstream : %empty
             | mstmtstream xmstmt
-            | ERROR                     { unexpected($1, "mode config statments"); }
+            | ERROR                     { unexpected(g, $1, "mode config statments", LINE); }
             ;
 
 xmstmt      : mstmt ';'
-            | ERROR                     { unexpected(nullptr, nullptr); }
+            | ERROR                     { unexpected(g, nullptr, nullptr, LINE); }
             ;
 
-mstmt       : LABEL STRING              { setlabel($2); notelabel($2); }
-            | NPSCANLIST intlist        { endscanlist(); notestmt(NPSCANLIST); }
-            | TXDPL INTEGER             { settxdpl($2); notedpl(TXDPL, $2); }
-            | TXDPL NO                  { noteno(TXDPL); }
-            | TXDPLINV yesorno          { setword(&gscratchmodedef.txdplinv, $2); noteword(TXDPLINV, $2); }
-            | TXPL DOUBLE               { settxpl($2); notestmt(TXPL); }
-            | TXPL NO                   { noteno(TXPL); }
-            | TXMPL yesorno             { setword(&gscratchmodedef.txmpl, $2); noteword(TXMPL, $2); }
-            | RXDPL INTEGER             { setrxdpl($2); notedpl(RXDPL, $2); }
-            | RXDPL NO                  { noteno(RXDPL); }
-            | RXDPLINV yesorno          { setword(&gscratchmodedef.rxdplinv, $2); noteword(RXDPLINV, $2); }
-            | RXPL DOUBLE               { setrxpl($2); notestmt(RXPL); }
-            | RXPL NO                   { noteno(RXPL); }
-            | RXMPL yesorno             { setword(&gscratchmodedef.rxmpl, $2); noteword(RXMPL, $2); }
-            | TIMEOUT INTEGER           { if (!settimeout($2)) YYABORT; notestmt(TIMEOUT); }
-            | TXPOWER hiorlow           { gscratchmodedef.txpower = $2; notestmt(TXPOWER); }
-            | REFFREQ INTEGER           { if (!setrefreq($2)) YYABORT; notestmt(REFFREQ); }
-            | SCANTYPE scantype         { setword(&gscratchmodedef.scantype, $2); noteword(SCANTYPE, $2); }
-            | TBSCAN yesorno            { setword(&gscratchmodedef.tbscan, $2); noteword(TBSCAN, $2); }
-            | P2SCANMODE INTEGER        { gscratchmodedef.p2scanmode = $2; notestmt(P2SCANMODE); }
-            | NPSCANSOURCE selorfixed   { setword(&gscratchmodedef.npscansource, $2); noteword(NPSCANSOURCE, $2); }
-            | SQUELCHTYPE sqtype        { setword(&gscratchmodedef.squelchtype, $2); noteword(SQUELCHTYPE, $2); }
-            | P1SCANMODE INTEGER        { gscratchmodedef.p1scanmode = $2; notestmt(P1SCANMODE); }
-            | TXFREQ DOUBLE             { gscratchmodedef.txfreq = $2; notestmt(TXFREQ); }
-            | RXFREQ DOUBLE             { gscratchmodedef.rxfreq = $2; notestmt(RXFREQ); }
-            | RXEXTENDER yesorno        { setword(&gscratchmodedef.rxextender, $2); noteword(RXEXTENDER, $2); }
-            | ERROR                     { unexpected($1, nullptr); }
+mstmt       : LABEL STRING              { setlabel(g, $2); notelabel(g, $2, LINE); }
+            | NPSCANLIST intlist        { endscanlist(g); notestmt(g, NPSCANLIST, LINE); }
+            | TXDPL INTEGER             { settxdpl(g.gscratchmodedef, $2); notedpl(g, TXDPL, $2, LINE); }
+            | TXDPL NO                  { noteno(g, TXDPL, LINE); }
+            | TXDPLINV yesorno          { setword(&g.gscratchmodedef.txdplinv, $2); noteword(g, TXDPLINV, $2, LINE); }
+            | TXPL DOUBLE               { settxpl(g.gscratchmodedef, $2); notestmt(g, TXPL, LINE); }
+            | TXPL NO                   { noteno(g, TXPL, LINE); }
+            | TXMPL yesorno             { setword(&g.gscratchmodedef.txmpl, $2); noteword(g, TXMPL, $2, LINE); }
+            | RXDPL INTEGER             { setrxdpl(g.gscratchmodedef, $2); notedpl(g, RXDPL, $2, LINE); }
+            | RXDPL NO                  { noteno(g, RXDPL, LINE); }
+            | RXDPLINV yesorno          { setword(&g.gscratchmodedef.rxdplinv, $2); noteword(g, RXDPLINV, $2, LINE); }
+            | RXPL DOUBLE               { setrxpl(g.gscratchmodedef, $2); notestmt(g, RXPL, LINE); }
+            | RXPL NO                   { noteno(g, RXPL, LINE); }
+            | RXMPL yesorno             { setword(&g.gscratchmodedef.rxmpl, $2); noteword(g, RXMPL, $2, LINE); }
+            | TIMEOUT INTEGER           { if (!settimeout(g, $2, LINE)) YYABORT; notestmt(g, TIMEOUT, LINE); }
+            | TXPOWER hiorlow           { g.gscratchmodedef.txpower = $2; notestmt(g, TXPOWER, LINE); }
+            | REFFREQ INTEGER           { if (!setrefreq(g, $2, LINE)) YYABORT; notestmt(g, REFFREQ, LINE); }
+            | SCANTYPE scantype         { setword(&g.gscratchmodedef.scantype, $2); noteword(g, SCANTYPE, $2, LINE); }
+            | TBSCAN yesorno            { setword(&g.gscratchmodedef.tbscan, $2); noteword(g, TBSCAN, $2, LINE); }
+            | P2SCANMODE INTEGER        { g.gscratchmodedef.p2scanmode = $2; notestmt(g, P2SCANMODE, LINE); }
+            | NPSCANSOURCE selorfixed   { setword(&g.gscratchmodedef.npscansource, $2); noteword(g, NPSCANSOURCE, $2, LINE); }
+            | SQUELCHTYPE sqtype        { setword(&g.gscratchmodedef.squelchtype, $2); noteword(g, SQUELCHTYPE, $2, LINE); }
+            | P1SCANMODE INTEGER        { g.gscratchmodedef.p1scanmode = $2; notestmt(g, P1SCANMODE, LINE); }
+            | TXFREQ DOUBLE             { g.gscratchmodedef.txfreq = $2; notestmt(g, TXFREQ, LINE); }
+            | RXFREQ DOUBLE             { g.gscratchmodedef.rxfreq = $2; notestmt(g, RXFREQ, LINE); }
+            | RXEXTENDER yesorno        { setword(&g.gscratchmodedef.rxextender, $2); noteword(g, RXEXTENDER, $2, LINE); }
+            | ERROR                     { unexpected(g, $1, nullptr, LINE); }
             ;
 
 intlist     : %empty
-            | intlist INTEGER           { addscan($2); notescan(); }
-            | intlist ERROR             { unexpected($2, "an integer"); }
-            | ERROR                     { unexpected($1, "an integer"); }
+            | intlist INTEGER           { addscan(g, $2, LINE); notescan(g, LINE); }
+            | intlist ERROR             { unexpected(g, $2, "an integer", LINE); }
+            | ERROR                     { unexpected(g, $1, "an integer", LINE); }
             ;
 
 hiorlow     : high
@@ -287,7 +287,7 @@ scantype    : none
             | nonpri
             | sglpri
             | dblpri
-            | ERROR                     { unexpected($1, "scan type"); $$ = -1; }
+            | ERROR                     { unexpected(g, $1, "scan type", LINE); $$ = -1; }
             ;
 none        : NONE                      { $$ = 2; } ;
 nonpri      : NONPRI                    { $$ = 3; } ;
@@ -296,14 +296,14 @@ dblpri      : DBLPRI                    { $$ = 0; } ;
 
 yesorno     : yes
             | no
-            | ERROR                     { unexpected($1, "YES or NO"); $$ = -1; }
+            | ERROR                     { unexpected(g, $1, "YES or NO", LINE); $$ = -1; }
             ;
 yes         : YES                       { $$ = 1; } ;
 no          : NO                        { $$ = 0; } ;
 
 selorfixed  : selectable
             | fixed
-            | ERROR                     { unexpected($1, "SELECTABLE or FIXED"); $$ = -1; }
+            | ERROR                     { unexpected(g, $1, "SELECTABLE or FIXED", LINE); $$ = -1; }
             ;
 selectable  : SELECTABLE                { $$ = 0; } ;
 fixed       : FIXED                     { $$ = 1; } ;
@@ -311,7 +311,7 @@ fixed       : FIXED                     { $$ = 1; } ;
 sqtype      : stdstd
             | andstd
             | andor
-            | ERROR                     { unexpected($1, "squelch type"); $$ = -1; }
+            | ERROR                     { unexpected(g, $1, "squelch type", LINE); $$ = -1; }
             ;
 stdstd      : STDSTD                    { $$ = 3; } ;
 andstd      : ANDSTD                    { $$ = 1; } ;
@@ -324,18 +324,25 @@ andor       : ANDOR                     { $$ = 0; } ;
 // empty list followed by the ERROR of an xmstmt or of the list's next entry.
 // Bison shifts, so the list's own alternative reports the word.
 
+void yyerror(YYLTYPE *lloc, Gen &g, const char *s)
+{
+    say(g, Severity::error, lloc->line, "%s on line %lld", s, lloc->line);
+    if (g.glint)
+        hintsyntax(g, s);
+}
+
 namespace {
 
-void unexpected(const char *word, const char *expecting)
+void unexpected(Gen &g, const char *word, const char *expecting, long long line)
 {
     if (word == nullptr)
-        fprintf(stderr, "unexpected token at line %lld\n", glineno);
+        say(g, Severity::warning, line, "unexpected token at line %lld", line);
     else if (expecting == nullptr)
-        fprintf(stderr, "unexpected token %s at line %lld\n", word, glineno);
+        say(g, Severity::warning, line, "unexpected token %s at line %lld", word, line);
     else
-        fprintf(stderr, "unexpected token %s; expecting %s at line %lld\n", word, expecting, glineno);
-    if (glint)
-        hintword(word, expecting);
+        say(g, Severity::warning, line, "unexpected token %s; expecting %s at line %lld", word, expecting, line);
+    if (g.glint)
+        hintword(g, word, expecting, line);
 }
 
 // The file writes a DPL code as its octal digits, which the scanner read as
@@ -360,4 +367,73 @@ void setdpl(int value, int *code)
         *code = v;
 }
 
+void settxdpl(Modestruct &m, int value)
+{
+    m.txdplflag = 1;
+    m.txplflag = 0;
+    setdpl(value, &m.txdpl);
+}
+
+void settxpl(Modestruct &m, double hz)
+{
+    m.txplflag = 1;
+    m.txdplflag = 0;
+    m.txpl = hz;
+}
+
+void setrxdpl(Modestruct &m, int value)
+{
+    m.rxdplflag = 1;
+    m.rxplflag = 0;
+    setdpl(value, &m.rxdpl);
+}
+
+void setrxpl(Modestruct &m, double hz)
+{
+    m.rxplflag = 1;
+    m.rxdplflag = 0;
+    m.rxpl = hz;
+}
+
 } // namespace
+
+// The trace of -y. The skeleton writes it through YYFPRINTF, also where it
+// is given no context (the stack), and tells it by yydebug, a global: so a
+// traced parse holds the trace lock alone, every other parse shares it, and
+// the pieces go to the messages of the run that holds it.
+namespace {
+
+struct Tracing {
+    std::shared_mutex lock;
+    Diagnostics *to;
+};
+Tracing tracing;
+
+} // namespace
+
+void tracef(FILE *, const char *fmt, ...)
+{
+    // The separator of a location the skeleton prints: the trace keeps the
+    // text it had before the tokens carried their lines.
+    if (std::strcmp(fmt, ": ") == 0)
+        return;
+    va_list ap;
+    va_start(ap, fmt);
+    vreportf(tracing.to, Severity::trace, 0, 0, 0, fmt, ap);
+    va_end(ap);
+}
+
+int readdescription(Gen &g)
+{
+    if (!g.trace) {
+        std::shared_lock<std::shared_mutex> shared(tracing.lock);
+        return parsedescription(g);
+    }
+    std::unique_lock<std::shared_mutex> alone(tracing.lock);
+    tracing.to = g.messages;
+    yydebug = 1;
+    int rc = parsedescription(g);
+    yydebug = 0;
+    tracing.to = nullptr;
+    return rc;
+}

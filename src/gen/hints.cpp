@@ -3,10 +3,6 @@
 // its mode, in the form of the lint's warnings; and after the lint, a file
 // that defines no mode. They change nothing: the messages before them, the
 // image and the status are those of a run without -w.
-//
-// The scanner tells every token it hands on (notetoken). The hints keep the
-// last two: at a syntax error the parser's lookahead is the one just read,
-// and the slip is often the token before it.
 
 #include <algorithm>
 #include <cctype>
@@ -14,123 +10,58 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string_view>
 
+#include "hints.h"
 #include "keywords.h"
-#include "vellorygen.h"
 #include "grammar.hpp"
 
-const char *ginname = "standard input";
+using namespace hintwords;
 
 namespace {
 
-struct Token {
-    int tok;            // 0: the end of the file
-    long long line;
-    char text[44];      // as written, cut to its first 40 bytes
-    char comma[20];     // a decimal comma and its digits after a whole number
-    bool hinted;        // an unknown word that has its hint
-};
-
-// cur: the token just read; prev: the one before.
-Token gtoks[2];
-int gcur;
-
-Token &cur()
+Token &cur(Hints &h)
 {
-    return gtoks[gcur];
+    return h.toks[h.cur];
 }
 
-Token &prev()
+Token &prev(Hints &h)
 {
-    return gtoks[gcur ^ 1];
-}
-
-// Where the tokens before cur stand.
-bool gaftermode;        // prev was MODE
-int gheadmode;          // after "mode N", before its "{"; 0 elsewhere
-int gblockmode;         // the block being read; 0 outside
-long long gblockline;   // the line of its MODE word
-int gclosedmode;        // the block just ended by prev, a "}"
-long long glabelline;   // the last LABEL
-bool gemptylabel;       // two quotation marks after it
-
-bool isvalueword(int tok)
-{
-    return tok >= HIGH && tok <= ANDOR;
-}
-
-bool isglobal(int tok)
-{
-    return tok == GREFFREQ || tok == NMODES || (tok >= TXVCOSPLIT && tok <= LBVCO3SPLITRX);
-}
-
-bool ismodestatement(int tok)
-{
-    return tok >= GREFFREQ && tok <= LABEL && !isglobal(tok) && tok != MODE && !isvalueword(tok);
-}
-
-bool iskeyword(int tok)
-{
-    return tok >= GREFFREQ && tok <= LABEL;
-}
-
-// A keyword's name as description files are written, in lower case.
-const char *kwname(int tok, char *buf, std::size_t size)
-{
-    buf[0] = 0;
-    for (const Keyword &k : keywords())
-        if (k.cval == tok) {
-            std::size_t i = 0;
-            for (; k.cmd[i] != 0 && i + 1 < size; i++)
-                buf[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(k.cmd[i])));
-            buf[i] = 0;
-            break;
-        }
-    return buf;
-}
-
-int kwtoken(std::string_view name)
-{
-    for (const Keyword &k : keywords())
-        if (name == k.cmd)
-            return k.cval;
-    return -1;
+    return h.toks[h.cur ^ 1];
 }
 
 // The effect of the token t, read before cur, on where the tokens stand.
-void passed(const Token &t)
+void passed(Hints &h, const Token &t)
 {
-    gclosedmode = 0;
-    if (gaftermode && t.tok == INTEGER)
-        gheadmode = std::max(1, static_cast<int>(std::min(std::strtol(t.text, nullptr, 10), 100000L)));
-    gaftermode = t.tok == MODE;
+    h.closedmode = 0;
+    if (h.aftermode && t.tok == INTEGER)
+        h.headmode = std::max(1, static_cast<int>(std::min(std::strtol(t.text, nullptr, 10), 100000L)));
+    h.aftermode = t.tok == MODE;
     if (t.tok == MODE) {
-        gheadmode = 0;
-        gblockline = t.line;
+        h.headmode = 0;
+        h.blockline = t.line;
     }
-    if (t.tok == '{' && gheadmode != 0) {
-        gblockmode = gheadmode;
-        gheadmode = 0;
+    if (t.tok == '{' && h.headmode != 0) {
+        h.blockmode = h.headmode;
+        h.headmode = 0;
     }
-    if (t.tok == '}' && gblockmode != 0) {
-        gclosedmode = gblockmode;
-        gblockmode = 0;
+    if (t.tok == '}' && h.blockmode != 0) {
+        h.closedmode = h.blockmode;
+        h.blockmode = 0;
     }
 }
 
 // The mode a hint names: the block being read, or the one whose head or
 // closing brace the parser stands at.
-int modenow()
+int modenow(const Hints &h)
 {
-    if (gblockmode != 0)
-        return gblockmode;
-    if (gheadmode != 0)
-        return gheadmode;
-    return gclosedmode;
+    if (h.blockmode != 0)
+        return h.blockmode;
+    if (h.headmode != 0)
+        return h.headmode;
+    return h.closedmode;
 }
 
-[[gnu::format(printf, 3, 4)]] void hint(long long line, int mode, const char *fmt, ...)
+[[gnu::format(printf, 4, 5)]] void hint(Gen &g, long long line, int mode, const char *fmt, ...)
 {
     char text[320];
     va_list ap;
@@ -138,180 +69,22 @@ int modenow()
     vsnprintf(text, sizeof text, fmt, ap);
     va_end(ap);
     if (mode != 0)
-        fprintf(stderr, "warning: line %lld: mode %d: %s\n", line, mode, text);
+        reportf(g.messages, Severity::warning, line, mode, 0, "warning: line %lld: mode %d: %s", line, mode, text);
     else
-        fprintf(stderr, "warning: line %lld: %s\n", line, text);
+        reportf(g.messages, Severity::warning, line, 0, 0, "warning: line %lld: %s", line, text);
 }
 
 // A token as a user would call it: "the whole number 146".
-void said(const Token &t, char *buf, std::size_t size)
-{
-    char kw[24];
-    switch (t.tok) {
-    case 0:
-        snprintf(buf, size, "the end of the file");
-        break;
-    case DOUBLE:
-        snprintf(buf, size, "the number %s", t.text);
-        break;
-    case INTEGER:
-        snprintf(buf, size, "the whole number %s", t.text);
-        break;
-    case STRING:
-        snprintf(buf, size, "the quoted text \"%s\"", t.text);
-        break;
-    case ERROR:
-        snprintf(buf, size, "the unknown word %s", t.text);
-        break;
-    case ';':
-    case '{':
-    case '}':
-        snprintf(buf, size, "a %c", t.tok);
-        break;
-    default:
-        snprintf(buf, size, "the word %s", kwname(t.tok, kw, sizeof kw));
-        break;
-    }
-}
-
-// What the parser wanted, from its message: the names after "expecting ",
-// separated by " or ".
-struct Expected {
-    std::string_view name[8];
-    int n;
-};
-
-Expected expected(const char *msg)
-{
-    Expected e{};
-    const char *p = std::strstr(msg, ", expecting ");
-    if (p == nullptr)
-        return e;
-    std::string_view rest(p + std::strlen(", expecting "));
-    while (!rest.empty() && e.n < 8) {
-        std::size_t or_ = rest.find(" or ");
-        e.name[e.n++] = rest.substr(0, or_);
-        if (or_ == std::string_view::npos)
-            break;
-        rest.remove_prefix(or_ + 4);
-    }
-    return e;
-}
-
-bool wants(const Expected &e, std::string_view name)
-{
-    return std::find(e.name, e.name + e.n, name) != e.name + e.n;
-}
-
-// The wanted names in words: "a number with a decimal point or no". An
-// unknown word, which the parser admits where it reports one, is left out.
-void wantedsaid(const Expected &e, char *buf, std::size_t size)
-{
-    std::size_t len = 0;
-    buf[0] = 0;
-    int listed = 0;
-    int n = static_cast<int>(std::count_if(e.name, e.name + e.n, [](std::string_view s) { return s != "ERROR"; }));
-    for (int i = 0; i < e.n; i++) {
-        std::string_view name = e.name[i];
-        if (name == "ERROR")
-            continue;
-        char kw[24];
-        const char *words;
-        if (name == "DOUBLE")
-            words = "a number with a decimal point";
-        else if (name == "INTEGER")
-            words = "a whole number";
-        else if (name == "STRING")
-            words = "a quoted text";
-        else if (name == "$end")
-            words = "the end of the file";
-        else if (name == "';'")
-            words = "a ;";
-        else if (name == "'{'")
-            words = "a {";
-        else if (name == "'}'")
-            words = "a }";
-        else
-            words = kwname(kwtoken(name), kw, sizeof kw);
-        const char *sep = listed == 0 ? "" : listed == n - 1 ? " or " : ", ";
-        int w = snprintf(buf + len, size - len, "%s%s", sep, words);
-        if (w < 0 || static_cast<std::size_t>(w) >= size - len)
-            break;
-        len += static_cast<std::size_t>(w);
-        listed++;
-    }
-}
-
-// The whole number's text with ".0": 100 as a tone is 100.0.
-bool zerodecimals(const char *text, int *whole)
-{
-    const char *dot = std::strchr(text, '.');
-    if (dot == nullptr || dot == text)
-        return false;
-    for (const char *p = dot + 1; *p != 0; p++)
-        if (*p != '0')
-            return false;
-    *whole = static_cast<int>(dot - text);
-    return true;
-}
-
-// The distance of two words, ignoring case: letters inserted, dropped,
-// changed, or two neighbours swapped. Long words are not near any keyword.
-int distance(std::string_view a, std::string_view b)
-{
-    constexpr std::size_t maxlen = 24;
-    if (a.size() > maxlen || b.size() > maxlen)
-        return 99;
-    int d[maxlen + 1][maxlen + 1];
-    auto low = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
-    for (std::size_t i = 0; i <= a.size(); i++)
-        d[i][0] = static_cast<int>(i);
-    for (std::size_t j = 0; j <= b.size(); j++)
-        d[0][j] = static_cast<int>(j);
-    for (std::size_t i = 1; i <= a.size(); i++)
-        for (std::size_t j = 1; j <= b.size(); j++) {
-            int change = low(a[i - 1]) == low(b[j - 1]) ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + change});
-            if (i > 1 && j > 1 && low(a[i - 1]) == low(b[j - 2]) && low(a[i - 2]) == low(b[j - 1]))
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    return d[a.size()][b.size()];
-}
-
-// A near keyword is at most two slips away, and nearer than half the word.
-bool near(int d, const char *word)
-{
-    return d <= 2 && 2 * d < static_cast<int>(std::strlen(word));
-}
-
-// The words that may stand where an unknown word was met, by the text of
-// the grammar's message; the keywords of a mode block where it names none.
-bool admitted(const char *expecting, int tok)
-{
-    if (expecting == nullptr || std::strcmp(expecting, "mode config statments") == 0)
-        return ismodestatement(tok);
-    if (std::strcmp(expecting, "global config statements") == 0)
-        return isglobal(tok) || tok == MODE;
-    if (std::strcmp(expecting, "scan type") == 0)
-        return tok == NONE || tok == NONPRI || tok == SGLPRI || tok == DBLPRI;
-    if (std::strcmp(expecting, "YES or NO") == 0)
-        return tok == YES || tok == NO;
-    if (std::strcmp(expecting, "SELECTABLE or FIXED") == 0)
-        return tok == SELECTABLE || tok == FIXED;
-    if (std::strcmp(expecting, "squelch type") == 0)
-        return tok == STDSTD || tok == ANDSTD || tok == ANDOR;
-    return false;
-}
-
 } // namespace
 
-void notetoken(int tok, const char *text, int len, const char *comma)
+void notetoken(Gen &g, int tok, long long line, const char *text, int len, const char *comma)
 {
-    passed(cur());
-    gcur ^= 1;
-    Token &t = cur();
+    Hints &h = *g.hints;
+    passed(h, cur(h));
+    h.cur ^= 1;
+    Token &t = cur(h);
     t.tok = tok;
-    t.line = glineno;
+    t.line = line;
     t.hinted = false;
     auto n = static_cast<std::size_t>(std::max(len, 0));
     if (n > 40) {
@@ -327,23 +100,25 @@ void notetoken(int tok, const char *text, int len, const char *comma)
             *p = ' ';
     snprintf(t.comma, sizeof t.comma, "%s", comma);
     if (tok == LABEL) {
-        glabelline = t.line;
-        gemptylabel = false;
+        h.labelline = t.line;
+        h.emptylabel = false;
     }
 }
 
-void noteemptystring()
+void noteemptystring(Gen &g)
 {
-    if (cur().tok == LABEL)
-        gemptylabel = true;
+    Hints &h = *g.hints;
+    if (cur(h).tok == LABEL)
+        h.emptylabel = true;
 }
 
-void hintword(const char *word, const char *expecting)
+void hintword(Gen &g, const char *word, const char *expecting, long long at)
 {
+    Hints &h = *g.hints;
     // The word is the token before the parser's lookahead, or the lookahead
     // itself when the rule needed none.
     Token *t = nullptr;
-    for (Token *k : {&prev(), &cur()})
+    for (Token *k : {&prev(h), &cur(h)})
         if (t == nullptr && k->tok == ERROR && (word == nullptr || std::strncmp(k->text, word, 37) == 0))
             t = k;
     if (word == nullptr && t == nullptr)
@@ -351,15 +126,15 @@ void hintword(const char *word, const char *expecting)
     if (t != nullptr)
         t->hinted = true;
     const char *w = word != nullptr ? word : t->text;
-    long long line = t != nullptr ? t->line : glineno;
-    int mode = modenow();
+    long long line = t != nullptr ? t->line : at;
+    int mode = modenow(h);
 
     if (expecting != nullptr && std::strcmp(expecting, "an integer") == 0) {
-        hint(line, mode, "%s, an unknown word in a scan list: it holds mode numbers", w);
+        hint(g, line, mode, "%s, an unknown word in a scan list: it holds mode numbers", w);
         return;
     }
     if (expecting != nullptr && std::strcmp(expecting, "a left brace") == 0) {
-        hint(line, mode, "%s, an unknown word where the { of the block is wanted", w);
+        hint(g, line, mode, "%s, an unknown word where the { of the block is wanted", w);
         return;
     }
     // The nearest word that may stand here, and, for a statement, the
@@ -385,27 +160,28 @@ void hintword(const char *word, const char *expecting)
     }
     char kw[24];
     if (near(bestd, w) && bestd <= otherd)
-        hint(line, mode, "%s, an unknown word: did you mean %s?", w, kwname(best, kw, sizeof kw));
+        hint(g, line, mode, "%s, an unknown word: did you mean %s?", w, kwname(best, kw, sizeof kw));
     else if (near(otherd, w))
-        hint(line, mode, "%s, an unknown word: did you mean %s? That is a %s", w, kwname(other, kw, sizeof kw),
+        hint(g, line, mode, "%s, an unknown word: did you mean %s? That is a %s", w, kwname(other, kw, sizeof kw),
              inblock ? "global statement, outside the mode blocks" : "statement of a mode, inside a mode block");
     else
-        hint(line, mode, "%s, an unknown word: no keyword is near it (vellorygen(5) lists them)", w);
+        hint(g, line, mode, "%s, an unknown word: no keyword is near it (vellorygen(5) lists them)", w);
 }
 
-void hintsyntax(const char *msg)
+void hintsyntax(Gen &g, const char *msg)
 {
-    const Token &c = cur();
-    const Token &p = prev();
-    int mode = modenow();
+    Hints &h = *g.hints;
+    const Token &c = cur(h);
+    const Token &p = prev(h);
+    int mode = modenow(h);
     Expected e = expected(msg);
     char kw[24];
     char found[80];
     char want[200];
 
-    if (gemptylabel) {
-        gemptylabel = false;
-        hint(glabelline, mode,
+    if (h.emptylabel) {
+        h.emptylabel = false;
+        hint(g, h.labelline, mode,
              "label \"\", an empty label: two quotation marks open a text here; for no label leave the statement out");
         return;
     }
@@ -423,25 +199,25 @@ void hintsyntax(const char *msg)
             }
         }
         if (near(bestd, c.text)) {
-            hint(c.line, mode, "%s, an unknown word: did you mean %s?", c.text, kwname(best, kw, sizeof kw));
+            hint(g, c.line, mode, "%s, an unknown word: did you mean %s?", c.text, kwname(best, kw, sizeof kw));
             return;
         }
     }
     if (wants(e, "STRING") && p.tok == LABEL) {
         if (c.tok == ';')
-            hint(p.line, mode, "label without its text: write label \"...\";");
+            hint(g, p.line, mode, "label without its text: write label \"...\";");
         else
-            hint(c.line, mode, "label %s, a label needs quotation marks: write label \"%s\";", c.text, c.text);
+            hint(g, c.line, mode, "label %s, a label needs quotation marks: write label \"%s\";", c.text, c.text);
         return;
     }
     if (c.tok == INTEGER && wants(e, "DOUBLE")) {
         const char *after = iskeyword(p.tok) ? p.text : "";
         const char *blank = after[0] != 0 ? " " : "";
         if (c.comma[0] != 0 && c.comma[1] != 0)
-            hint(c.line, mode, "%s%s%s%s, a decimal comma: write %s.%s", after, blank, c.text, c.comma, c.text,
+            hint(g, c.line, mode, "%s%s%s%s, a decimal comma: write %s.%s", after, blank, c.text, c.comma, c.text,
                  c.comma + 1);
         else
-            hint(c.line, mode, "%s%s%s, a whole number where a number with a decimal point is needed: write %s.0",
+            hint(g, c.line, mode, "%s%s%s, a whole number where a number with a decimal point is needed: write %s.0",
                  after, blank, c.text, c.text);
         return;
     }
@@ -450,32 +226,32 @@ void hintsyntax(const char *msg)
         const char *blank = after[0] != 0 ? " " : "";
         int whole = 0;
         if (zerodecimals(c.text, &whole))
-            hint(c.line, mode, "%s%s%s, a number with a decimal point where a whole number is needed: write %.*s",
+            hint(g, c.line, mode, "%s%s%s, a number with a decimal point where a whole number is needed: write %.*s",
                  after, blank, c.text, whole, c.text);
         else
-            hint(c.line, mode, "%s%s%s, a number with a decimal point where a whole number is needed", after, blank,
+            hint(g, c.line, mode, "%s%s%s, a number with a decimal point where a whole number is needed", after, blank,
                  c.text);
         return;
     }
     if (wants(e, "';'")) {
         said(p, found, sizeof found);
-        hint(p.line, mode, "a ; is missing after %s", found);
+        hint(g, p.line, mode, "a ; is missing after %s", found);
         return;
     }
-    if (wants(e, "'{'") && gheadmode != 0) {
-        hint(p.line, mode, "a { is missing after mode %d, to open its block", gheadmode);
+    if (wants(e, "'{'") && h.headmode != 0) {
+        hint(g, p.line, mode, "a { is missing after mode %d, to open its block", h.headmode);
         return;
     }
-    if (gblockmode != 0 && (c.tok == MODE || c.tok == 0) && (p.tok == ';' || p.tok == '}')) {
-        hint(p.line, mode, "a } is missing after the last statement, to end the block of line %lld", gblockline);
+    if (h.blockmode != 0 && (c.tok == MODE || c.tok == 0) && (p.tok == ';' || p.tok == '}')) {
+        hint(g, p.line, mode, "a } is missing after the last statement, to end the block of line %lld", h.blockline);
         return;
     }
-    if (gblockmode != 0 && isglobal(c.tok)) {
-        hint(c.line, mode, "%s, a global statement: it stands outside the mode blocks", kwname(c.tok, kw, sizeof kw));
+    if (h.blockmode != 0 && isglobal(c.tok)) {
+        hint(g, c.line, mode, "%s, a global statement: it stands outside the mode blocks", kwname(c.tok, kw, sizeof kw));
         return;
     }
-    if (gblockmode == 0 && gheadmode == 0 && ismodestatement(c.tok)) {
-        hint(c.line, mode, "%s, a statement of a mode: it stands inside a mode block", kwname(c.tok, kw, sizeof kw));
+    if (h.blockmode == 0 && h.headmode == 0 && ismodestatement(c.tok)) {
+        hint(g, c.line, mode, "%s, a statement of a mode: it stands inside a mode block", kwname(c.tok, kw, sizeof kw));
         return;
     }
     said(c, found, sizeof found);
@@ -483,20 +259,21 @@ void hintsyntax(const char *msg)
     // Where the parser admits more than it lists, the words of the place.
     if (want[0] == 0 && p.tok == SCANTYPE)
         snprintf(want, sizeof want, "none, nonpri, sglpri or dblpri");
-    else if (want[0] == 0 && gblockmode != 0 && (p.tok == ';' || p.tok == '{'))
+    else if (want[0] == 0 && h.blockmode != 0 && (p.tok == ';' || p.tok == '{'))
         snprintf(want, sizeof want, "a statement of the mode or the } of its block");
     if (want[0] != 0)
-        hint(c.line, mode, "%s where %s is wanted", found, want);
+        hint(g, c.line, mode, "%s where %s is wanted", found, want);
     else
-        hint(c.line, mode, "%s cannot stand here", found);
+        hint(g, c.line, mode, "%s cannot stand here", found);
 }
 
-void hintnomode()
+void hintnomode(Gen &g)
 {
-    for (const Modestruct &m : gmodedef)
+    for (const Modestruct &m : g.gmodedef)
         if (m.defined)
             return;
     // The lint names an nmodes of 0 itself.
-    if (gnmodes != 0)
-        fprintf(stderr, "warning: %s defines no mode: the image holds %d blank records\n", ginname, gnmodes);
+    if (g.gnmodes != 0)
+        say(g, Severity::warning, 0, "warning: %s defines no mode: the image holds %d blank records", g.ginname,
+            g.gnmodes);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 
 #include "lint.h"
 #include "numbers.h"
@@ -37,14 +38,14 @@ bool before(const Finding &a, const Finding &b)
     return a.line != b.line ? a.line < b.line : a.seq < b.seq;
 }
 
-void print(const Finding &f)
+void print(Gen &g, const Finding &f)
 {
-    fprintf(stderr, "warning: line %lld: %s\n", f.line, f.text);
+    say(g, Severity::warning, f.line, "warning: line %lld: %s", f.line, f.text);
 }
 
-void splitfinding(Lintrun *run, int kw, const Splituse &u, const char *range)
+void splitfinding(const Gen &g, Lintrun *run, int kw, const Splituse &u, const char *range)
 {
-    const Stmt &s = glintnotes.global[kwslot(kw)];
+    const Stmt &s = g.notes->global[kwslot(kw)];
     if (u.count == 0 || s.line == 0)
         return;
     char more[48] = "";
@@ -52,66 +53,66 @@ void splitfinding(Lintrun *run, int kw, const Splituse &u, const char *range)
         snprintf(more, sizeof more, " and %d more", u.count - 1);
     add(run->global, &run->nglobal, maxglobalfindings, s,
         "%s %s, outside %s of mode %d (line %lld)%s: the image holds %s VCO range than the band's own split gives",
-        kwname(kw).s, globalvalue(kw).s, u.firstband == LOWBAND ? "the low band (in hertz, 1 to 100 MHz)" :
+        kwname(kw).s, globalvalue(g, kw).s, u.firstband == LOWBAND ? "the low band (in hertz, 1 to 100 MHz)" :
         bandname(u.firstband), u.first, u.firstline, more, range);
 }
 
-void checkglobals(Lintrun *run)
+void checkglobals(const Gen &g, Lintrun *run)
 {
+    const Lintnotes &notes = *g.notes;
     for (int kw = firstkw; kw <= LBVCO3SPLITRX; kw++) {
-        const Stmt &s = glintnotes.global[kwslot(kw)];
+        const Stmt &s = notes.global[kwslot(kw)];
         if (isglobal(kw) && s.prev != 0) {
             add(run->global, &run->nglobal, maxglobalfindings, s,
-                "%s %s, the second %s: it replaces that of line %lld", kwname(kw).s, globalvalue(kw).s, kwname(kw).s,
+                "%s %s, the second %s: it replaces that of line %lld", kwname(kw).s, globalvalue(g, kw).s, kwname(kw).s,
                 s.prev);
         }
     }
-    const Stmt &nm = glintnotes.global[kwslot(NMODES)];
-    if (nm.line != 0 && gnmodes < 1)
-        add(run->global, &run->nglobal, maxglobalfindings, nm, "nmodes %d, the image holds no mode", gnmodes);
-    const Stmt &gr = glintnotes.global[kwslot(GREFFREQ)];
+    const Stmt &nm = notes.global[kwslot(NMODES)];
+    if (nm.line != 0 && g.gnmodes < 1)
+        add(run->global, &run->nglobal, maxglobalfindings, nm, "nmodes %d, the image holds no mode", g.gnmodes);
+    const Stmt &gr = notes.global[kwslot(GREFFREQ)];
     if (gr.line != 0) {
         int users = 0;
         int fits = 0;
-        for (int i = 0; i < gnmodes && i < MAXMODES; i++) {
-            const Modestruct &m = gmodedef[i];
+        for (int i = 0; i < g.gnmodes && i < MAXMODES; i++) {
+            const Modestruct &m = g.gmodedef[i];
             bool usable;
             if (!m.defined || m.refreq != -1)
                 continue;
-            bandofmode(i + 1, &usable);
+            bandofmode(g, i + 1, &usable);
             if (!usable)
                 continue;
             users++;
             refit fit;
-            pickrefreq(static_cast<unsigned>(greffreq), tohertz(m.txfreq), &fit);
+            pickrefreq(static_cast<unsigned>(g.settings.reffreq), tohertz(m.txfreq), &fit);
             fits += fit == REFWANTED;
         }
         if (users > 0 && fits == 0)
             add(run->global, &run->nglobal, maxglobalfindings, gr,
                 "greffreq %s, divides the transmit frequency of no mode that uses it: each of them gets another "
                 "reference frequency",
-                real(glintnotes.greffreq).s);
+                real(notes.greffreq).s);
     }
-    splitfinding(run, TXVCOSPLIT, run->txsplituse, "another transmit");
-    splitfinding(run, RXVCOSPLIT, run->rxsplituse, "another receive");
+    splitfinding(g, run, TXVCOSPLIT, run->txsplituse, "another transmit");
+    splitfinding(g, run, RXVCOSPLIT, run->rxsplituse, "another receive");
     for (int i = 0; i < 6; i++)
-        splitfinding(run, LBVCO1SPLITTX + i, run->lbsplituse[i], i < 3 ? "another transmit" : "another receive");
+        splitfinding(g, run, LBVCO1SPLITTX + i, run->lbsplituse[i], i < 3 ? "another transmit" : "another receive");
 }
 
 } // namespace
 
-void lint()
+void lint(Gen &g)
 {
     // A pass's findings are far too many for the stack of every system.
-    static Lintrun pass;
-    Lintrun *run = &pass;
-    *run = Lintrun{};
-    const Lintnotes &notes = glintnotes;
-    Firstmode first = firstencoded();
+    auto pass = std::make_unique<Lintrun>();
+    Lintrun *run = pass.get();
+    const Lintnotes &notes = *g.notes;
+    Firstmode first = firstencoded(g);
     int order[MAXMODES];
     int n = 0;
     for (int i = 0; i < MAXMODES; i++)
-        if (gmodedef[i].defined)
+        if (g.gmodedef[i].defined)
             order[n++] = i;
     std::sort(order, order + n, [&notes](int a, int b) {
         return notes.lines[a].block != notes.lines[b].block ? notes.lines[a].block < notes.lines[b].block
@@ -123,22 +124,22 @@ void lint()
     // findings, the global ones between them in line order.
     for (int i = 0; i < n; i++) {
         run->nmode = 0;
-        checkmode(run, order[i] + 1, first);
+        checkmode(g, run, order[i] + 1, first);
     }
-    checkglobals(run);
+    checkglobals(g, run);
     std::stable_sort(run->global, run->global + run->nglobal, before);
-    int g = 0;
+    int k = 0;
     for (int i = 0; i < n; i++) {
         const Modelines &l = notes.lines[order[i]];
         Finding at{l.block, l.blockseq, {}};
-        while (g < run->nglobal && before(run->global[g], at))
-            print(run->global[g++]);
+        while (k < run->nglobal && before(run->global[k], at))
+            print(g, run->global[k++]);
         run->nmode = 0;
-        checkmode(run, order[i] + 1, first);
+        checkmode(g, run, order[i] + 1, first);
         std::stable_sort(run->mode, run->mode + run->nmode, before);
-        for (int k = 0; k < run->nmode; k++)
-            print(run->mode[k]);
+        for (int m = 0; m < run->nmode; m++)
+            print(g, run->mode[m]);
     }
-    while (g < run->nglobal)
-        print(run->global[g++]);
+    while (k < run->nglobal)
+        print(g, run->global[k++]);
 }

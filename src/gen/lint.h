@@ -29,7 +29,11 @@ struct Stmt {
     long long line;
     long long seq;
     long long prev;     // line of an earlier statement of the kind in the block
-    long long written = -1; // the value's text as written, in the notes, where it is long
+    // The value's text as written, in the notes' pool, where it is long
+    // enough (11 characters or more) that the number the grammar holds may
+    // show it otherwise: clipped to an int, or in more digits than a double
+    // keeps. Null for a shorter one.
+    const char *written = nullptr;
 };
 
 struct Modelines {
@@ -42,7 +46,8 @@ struct Modelines {
     Stmt no[nkw];           // TXPL NO and its like
     char txdpl[12];         // the digits as written
     char rxdpl[12];
-    std::size_t labellen;   // the label as written, before it was cut
+    std::size_t labellen;   // the label as written, before it was cut: bytes
+    std::size_t labelchars; // and characters
     int labelnl;            // it holds a line end
     int scancount;
     long long scanline[MAXMODES];
@@ -60,8 +65,11 @@ struct Lintnotes {
     Stmt global[nkw];
     double greffreq;
     long long seq;
+    // The long texts of values as written, one after another: a run with -w
+    // keeps as many as this holds, the later ones are named by their numbers.
+    char writtenpool[1 << 20];
+    std::size_t writtenused;
 };
-extern Lintnotes glintnotes;
 
 bool isglobal(int kw);
 
@@ -105,11 +113,6 @@ constexpr std::size_t maxwritten = 400;
 struct Text {
     char s[maxwritten + 48];
 };
-// The text of a statement's value as the file wrote it, where it is long
-// enough (11 characters or more) that the number the grammar holds may show
-// it otherwise: clipped to an int, or in more digits than a double keeps.
-// Null for a shorter one.
-const char *writtenvalue(const Stmt &s);
 // A real or a whole number as the finding names it: as written where the
 // written text is longer than the number shows it, else as the number.
 Text shown(double v, const Stmt &s);
@@ -119,7 +122,7 @@ Text real(double v);
 Text megahertz(long long hz);
 const char *bandname(band b);
 Text value(int kw, const Modestruct &m, const Modelines &l);
-Text globalvalue(int kw);
+Text globalvalue(const Gen &g, int kw);
 
 // ---- The checks
 // The first mode the encoder meets fixes the splits the file leaves unset.
@@ -128,10 +131,10 @@ struct Firstmode {
     band tx;
     band rx;
 };
-Firstmode firstencoded();
+Firstmode firstencoded(const Gen &g);
 // The band of a mode's transmit frequency; usable when the record can be
 // made from it.
-band bandofmode(int mode, bool *usable);
-void checkmode(Lintrun *run, int n, const Firstmode &first);
+band bandofmode(const Gen &g, int mode, bool *usable);
+void checkmode(const Gen &g, Lintrun *run, int n, const Firstmode &first);
 
 } // namespace lintcheck

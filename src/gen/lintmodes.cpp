@@ -33,6 +33,7 @@ bool onstep(long long vco, bool halved, unsigned ref)
 // What the mode is about: its block's line and the modes of the image, and
 // the pass its findings go to.
 struct Ctx {
+    const Gen &g;
     Lintrun *run;
     int n;
     const Modestruct *m;
@@ -45,9 +46,9 @@ struct Ctx {
 #define MODEADD(at, fmt, ...) \
     add(c.run->mode, &c.run->nmode, maxmodefindings, at, "mode %d: " fmt, c.n __VA_OPT__(, ) __VA_ARGS__)
 
-bool inimage(int mode)
+bool inimage(const Gen &g, int mode)
 {
-    return mode >= 1 && mode <= gnmodes && gmodedef[mode - 1].defined;
+    return mode >= 1 && mode <= g.gnmodes && g.gmodedef[mode - 1].defined;
 }
 
 Stmt blockat(const Modelines &l)
@@ -105,11 +106,11 @@ bool insideband(unsigned hz, band b)
 
 } // namespace
 
-Firstmode firstencoded()
+Firstmode firstencoded(const Gen &g)
 {
-    for (int i = 0; i < gnmodes && i < MAXMODES; i++)
-        if (gmodedef[i].defined)
-            return {i + 1, bandof(tohertz(gmodedef[i].txfreq)), bandof(tohertz(gmodedef[i].rxfreq))};
+    for (int i = 0; i < g.gnmodes && i < MAXMODES; i++)
+        if (g.gmodedef[i].defined)
+            return {i + 1, bandof(tohertz(g.gmodedef[i].txfreq)), bandof(tohertz(g.gmodedef[i].rxfreq))};
     return {0, LOWBAND, LOWBAND};
 }
 
@@ -133,6 +134,7 @@ void checksplits(const Ctx &c, const Firstmode &first)
     band b = c.tx.b;
     if (b == HIGHBAND || b == UHF1 || b == UHF25) {
         const Stmt &txs = l.stmt[kwslot(TXFREQ)];
+        const double gtxvcosplit = c.g.settings.txvcosplit;
         double split = gtxvcosplit != -1.0 ? gtxvcosplit : txsplitdefault(first.tx);
         if (vcorange(c.tx.hz, split, true) != vcorange(c.tx.hz, txsplitdefault(b), true)) {
             if (gtxvcosplit == -1.0)
@@ -145,6 +147,7 @@ void checksplits(const Ctx &c, const Firstmode &first)
         }
         if (c.rx.usable && c.rx.b == b) {
             const Stmt &rxs = l.stmt[kwslot(RXFREQ)];
+            const double grxvcosplit = c.g.settings.rxvcosplit;
             double rsplit = grxvcosplit != -1.0 ? grxvcosplit : rxsplitdefault(first.rx);
             if (vcorange(c.rx.hz, rsplit, false) != vcorange(c.rx.hz, rxsplitdefault(b), false)) {
                 if (grxvcosplit == -1.0)
@@ -159,9 +162,7 @@ void checksplits(const Ctx &c, const Firstmode &first)
     }
     // The low band splits are in hertz; one that is not between 1 and 100
     // MHz was most likely written in megahertz.
-    const double *lb[6] = {&glbvco1splittx, &glbvco2splittx, &glbvco3splittx,
-                           &glbvco1splitrx, &glbvco2splitrx, &glbvco3splitrx};
-    const Settings now = gensettings();
+    const Settings &now = c.g.settings;
     for (int dir = 0; dir < 2; dir++) {
         const Freq &f = dir == 0 ? c.tx : c.rx;
         if (!f.usable || f.b != LOWBAND)
@@ -170,7 +171,8 @@ void checksplits(const Ctx &c, const Firstmode &first)
         if (range(now) == range(defaultsettings))
             continue;
         for (int i = 3 * dir; i < 3 * dir + 3; i++)
-            if (glintnotes.global[kwslot(LBVCO1SPLITTX + i)].line != 0 && !(*lb[i] >= 1e6 && *lb[i] < 1e8))
+            if (const double lb = now.*splitsettings[LBVCO1TX + i].value;
+                c.g.notes->global[kwslot(LBVCO1SPLITTX + i)].line != 0 && !(lb >= 1e6 && lb < 1e8))
                 countuse(&c.run->lbsplituse[i], c, l.stmt[kwslot(dir == 0 ? TXFREQ : RXFREQ)].line, LOWBAND);
     }
 }
@@ -193,7 +195,7 @@ void checkfrequencies(Ctx &c)
     }
     if (!c.tx.usable)
         return;
-    int wanted = wantedrefreq(gensettings(), m, c.tx.b);
+    int wanted = wantedrefreq(c.g.settings, m, c.tx.b);
     if (wanted <= 0)
         return;
     refit fit;
@@ -235,7 +237,7 @@ void checktones(const Ctx &c)
         // The digits as written, and the number they were read as where
         // that is another.
         char dplshown[maxwritten + 80];
-        const char *w = writtenvalue(dpls);
+        const char *w = dpls.written;
         if (w != nullptr && strcmp(w, digits) != 0)
             snprintf(dplshown, sizeof dplshown, "%s (read as %s)", w, digits);
         else
@@ -299,9 +301,9 @@ void checktones(const Ctx &c)
 
 } // namespace
 
-band bandofmode(int mode, bool *usable)
+band bandofmode(const Gen &g, int mode, bool *usable)
 {
-    const Modestruct &o = gmodedef[mode - 1];
+    const Modestruct &o = g.gmodedef[mode - 1];
     unsigned f = tohertz(o.txfreq);
     *usable = fitshertz(o.txfreq) && f != 0 && bandof(f) != ABOVEBANDS;
     return bandof(f);
@@ -319,12 +321,12 @@ void checkscanned(const Ctx &c, const Stmt &at, const char *what, int v, const c
         MODEADD(at, "%s %s, the record holds modes 1 to 32: the image %s %d", what, shownint(v, at).s, heldas, t);
         return;
     }
-    if (!inimage(t)) {
+    if (!inimage(c.g, t)) {
         MODEADD(at, "%s %s, no mode %d in the image: the radio %s", what, shownint(v, at).s, t, blankas);
         return;
     }
     bool usable;
-    band b = bandofmode(t, &usable);
+    band b = bandofmode(c.g, t, &usable);
     if (usable && c.tx.usable && b != c.tx.b)
         MODEADD(at, "%s %s, mode %d is in %s and this mode in %s: one radio holds one band", what, shownint(v, at).s, t,
                 bandname(b), bandname(c.tx.b));
@@ -354,7 +356,7 @@ void checkscan(const Ctx &c)
     else if (p1.line != 0)
         MODEADD(p1, "p1scanmode %s, scantype %s has no priority channel: it has no effect",
                 shownint(m.p1scanmode, p1).s, tt.s);
-    else if (p1used && !inimage(heldscanmode(m.p1scanmode)))
+    else if (p1used && !inimage(c.g, heldscanmode(m.p1scanmode)))
         MODEADD(type, "scantype %s, no p1scanmode: the priority 1 mode is %d, which is not in the image", tt.s,
                 heldscanmode(m.p1scanmode));
     if (p2.line != 0 && p2used)
@@ -363,7 +365,7 @@ void checkscan(const Ctx &c)
     else if (p2.line != 0)
         MODEADD(p2, "p2scanmode %s, scantype %s has no second priority channel: it has no effect",
                 shownint(m.p2scanmode, p2).s, tt.s);
-    else if (p2used && !inimage(heldscanmode(m.p2scanmode)))
+    else if (p2used && !inimage(c.g, heldscanmode(m.p2scanmode)))
         MODEADD(type, "scantype %s, no p2scanmode: the priority 2 mode is %d, which is not in the image", tt.s,
                 heldscanmode(m.p2scanmode));
 }
@@ -373,10 +375,15 @@ void checkrest(const Ctx &c)
     const Modestruct &m = *c.m;
     const Modelines &l = *c.l;
     const Stmt &label = l.stmt[kwslot(LABEL)];
-    if (l.labellen > 80)
+    if (l.labellen > 80 && l.labelchars == l.labellen)
         // Windows' C library knows no %zu.
         MODEADD(label, "label of %llu characters, the card holds its first 80",
                 static_cast<unsigned long long>(l.labellen));
+    else if (l.labellen > 80)
+        // 80 bytes hold fewer characters of more than one byte each.
+        MODEADD(label, "label of %llu characters (%llu bytes), the card holds its first %llu (80 bytes at most)",
+                static_cast<unsigned long long>(l.labelchars), static_cast<unsigned long long>(l.labellen),
+                static_cast<unsigned long long>(textchars(m.label, strlen(m.label))));
     if (l.labelnl)
         MODEADD(label, "label with a line end in it (a quotation mark missing?), the card holds it as written");
     const Stmt &ext = l.stmt[kwslot(RXEXTENDER)];
@@ -398,16 +405,16 @@ void checkrest(const Ctx &c)
 
 } // namespace
 
-void checkmode(Lintrun *run, int n, const Firstmode &first)
+void checkmode(const Gen &g, Lintrun *run, int n, const Firstmode &first)
 {
-    Ctx c{run, n, &gmodedef[n - 1], &glintnotes.lines[n - 1], {}, {}};
+    Ctx c{g, run, n, &g.gmodedef[n - 1], &g.notes->lines[n - 1], {}, {}};
     const Modelines &l = *c.l;
     Stmt block = blockat(l);
     if (l.replaced != 0)
         MODEADD(block, "a second block for mode %d, it replaces the block of line %lld whole", n, l.replaced);
-    if (n > gnmodes) {
+    if (n > g.gnmodes) {
         MODEADD(block, "a block for mode %d, the image holds modes 1 to %d: it is not in the image", n,
-                std::max(gnmodes, 0));
+                std::max(g.gnmodes, 0));
         return;
     }
     checkfrequencies(c);

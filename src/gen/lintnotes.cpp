@@ -8,15 +8,7 @@
 
 #include "lint.h"
 
-int glint;
-long long gmodeline;
-
-// The flex scanner's text of the token just read.
-extern char *yytext;
-
 namespace lintcheck {
-
-Lintnotes glintnotes;
 
 bool isglobal(int kw)
 {
@@ -29,23 +21,18 @@ using namespace lintcheck;
 
 namespace {
 
-void openblock()
+void openblock(Lintnotes &notes)
 {
-    if (!glintnotes.scratchopen)
-        glintnotes.scratch.blockseq = ++glintnotes.seq;
-    glintnotes.scratchopen = 1;
+    if (!notes.scratchopen)
+        notes.scratch.blockseq = ++notes.seq;
+    notes.scratchopen = 1;
 }
 
-// The long texts of values as written, one after another: a run with -w
-// keeps as many as this holds, the later ones are named by their numbers.
-char writtenpool[1 << 20];
-std::size_t writtenused;
-
-// The number just read, if the token just read is one and long, into the
-// pool for s.
-void notewritten(Stmt *s)
+// The number just read, if the token just read (yytext) is one and long,
+// into the pool for s.
+void notewritten(Lintnotes &notes, Stmt *s, const char *yytext)
 {
-    s->written = -1;
+    s->written = nullptr;
     if (yytext == nullptr || yytext[0] < '0' || yytext[0] > '9')
         return;
     std::size_t len = strlen(yytext);
@@ -58,24 +45,25 @@ void notewritten(Stmt *s)
     else
         snprintf(text, sizeof text, "%s", yytext);
     std::size_t n = strlen(text) + 1;
-    if (writtenused + n > sizeof writtenpool)
+    if (notes.writtenused + n > sizeof notes.writtenpool)
         return;
-    memcpy(writtenpool + writtenused, text, n);
-    s->written = static_cast<long long>(writtenused);
-    writtenused += n;
+    char *to = notes.writtenpool + notes.writtenused;
+    memcpy(to, text, n);
+    s->written = to;
+    notes.writtenused += n;
 }
 
-void note(Stmt *s)
+void note(Gen &g, Stmt *s, long long line)
 {
     s->prev = s->line;
-    s->line = glineno;
-    s->seq = ++glintnotes.seq;
-    notewritten(s);
+    s->line = line;
+    s->seq = ++g.notes->seq;
+    notewritten(*g.notes, s, tokentext(g));
 }
 
-// The DPL digits as the token held them, if the token just read is the
-// number the grammar got; otherwise the number itself.
-void dpltext(int value, char *text, std::size_t size)
+// The DPL digits as the token held them, if the token just read (yytext)
+// is the number the grammar got; otherwise the number itself.
+void dpltext(int value, char *text, std::size_t size, const char *yytext)
 {
     std::size_t n = 0;
     long long v = 0;
@@ -93,71 +81,77 @@ void dpltext(int value, char *text, std::size_t size)
 
 
 // The side table costs a run without -w nothing.
-void notestmt(int kw)
+void notestmt(Gen &g, int kw, long long line)
 {
-    if (!glint)
+    if (!g.glint)
         return;
+    Lintnotes &notes = *g.notes;
     if (isglobal(kw)) {
-        note(&glintnotes.global[kwslot(kw)]);
+        note(g, &notes.global[kwslot(kw)], line);
         return;
     }
-    openblock();
-    note(&glintnotes.scratch.stmt[kwslot(kw)]);
-    glintnotes.scratch.stmtmask |= std::uint64_t{1} << kwslot(kw);
+    openblock(notes);
+    note(g, &notes.scratch.stmt[kwslot(kw)], line);
+    notes.scratch.stmtmask |= std::uint64_t{1} << kwslot(kw);
     // A later tone or code replaces the NO before it.
-    glintnotes.scratch.no[kwslot(kw)].line = 0;
+    notes.scratch.no[kwslot(kw)].line = 0;
 }
 
-void notereal(int kw, double written)
+void notereal(Gen &g, int kw, double written, long long line)
 {
-    if (kw == GREFFREQ)
-        glintnotes.greffreq = written;
-    notestmt(kw);
+    if (g.glint && kw == GREFFREQ)
+        g.notes->greffreq = written;
+    notestmt(g, kw, line);
 }
 
-void noteword(int kw, int value)
+void noteword(Gen &g, int kw, int value, long long line)
 {
     if (value >= 0)
-        notestmt(kw);
+        notestmt(g, kw, line);
 }
 
-void noteno(int kw)
+void noteno(Gen &g, int kw, long long line)
 {
-    if (!glint)
+    if (!g.glint)
         return;
-    openblock();
-    note(&glintnotes.scratch.no[kwslot(kw)]);
-    glintnotes.scratch.nomask |= std::uint64_t{1} << kwslot(kw);
+    Lintnotes &notes = *g.notes;
+    openblock(notes);
+    note(g, &notes.scratch.no[kwslot(kw)], line);
+    notes.scratch.nomask |= std::uint64_t{1} << kwslot(kw);
 }
 
-void notedpl(int kw, int value)
+void notedpl(Gen &g, int kw, int value, long long line)
 {
-    if (!glint)
+    if (!g.glint)
         return;
-    dpltext(value, kw == TXDPL ? glintnotes.scratch.txdpl : glintnotes.scratch.rxdpl, sizeof glintnotes.scratch.txdpl);
-    notestmt(kw);
+    Modelines &s = g.notes->scratch;
+    dpltext(value, kw == TXDPL ? s.txdpl : s.rxdpl, sizeof s.txdpl, tokentext(g));
+    notestmt(g, kw, line);
 }
 
-void notelabel(const char *written)
+void notelabel(Gen &g, const char *written, long long line)
 {
-    if (!glint)
+    if (!g.glint)
         return;
-    glintnotes.scratch.labellen = strlen(written);
-    glintnotes.scratch.labelnl = strchr(written, '\n') != nullptr;
-    notestmt(LABEL);
+    Modelines &s = g.notes->scratch;
+    s.labellen = strlen(written);
+    s.labelchars = textchars(written, s.labellen);
+    s.labelnl = strchr(written, '\n') != nullptr;
+    notestmt(g, LABEL, line);
 }
 
-void notescan()
+void notescan(Gen &g, long long line)
 {
-    if (!glint)
+    if (!g.glint)
         return;
-    openblock();
+    Lintnotes &notes = *g.notes;
+    openblock(notes);
     // An entry beyond the list's room was dropped, with a message.
-    if (glintnotes.scratch.scancount >= gscratchlistsize)
+    if (notes.scratch.scancount >= g.gscratchlistsize)
         return;
-    int i = glintnotes.scratch.scancount++;
-    glintnotes.scratch.scanline[i] = glineno;
-    glintnotes.scratch.scanseq[i] = ++glintnotes.seq;
+    int i = notes.scratch.scancount++;
+    notes.scratch.scanline[i] = line;
+    notes.scratch.scanseq[i] = ++notes.seq;
 }
 
 namespace {
@@ -193,6 +187,7 @@ void moveblock(Modelines *to, Modelines *from)
     memcpy(to->txdpl, from->txdpl, sizeof to->txdpl);
     memcpy(to->rxdpl, from->rxdpl, sizeof to->rxdpl);
     to->labellen = from->labellen;
+    to->labelchars = from->labelchars;
     to->labelnl = from->labelnl;
     to->scancount = from->scancount;
     for (int i = 0; i < from->scancount; i++) {
@@ -203,26 +198,23 @@ void moveblock(Modelines *to, Modelines *from)
     from->blockseq = 0;
     from->txdpl[0] = from->rxdpl[0] = 0;
     from->labellen = 0;
+    from->labelchars = 0;
     from->labelnl = 0;
     from->scancount = 0;
 }
 
 } // namespace
 
-void notemode(int n)
+void notemode(Gen &g, int n)
 {
-    if (!glint)
+    if (!g.glint)
         return;
-    openblock();
-    Modelines &e = glintnotes.lines[n - 1];
+    Lintnotes &notes = *g.notes;
+    openblock(notes);
+    Modelines &e = notes.lines[n - 1];
     long long earlier = e.block;
-    moveblock(&e, &glintnotes.scratch);
-    e.block = gmodeline;
+    moveblock(&e, &notes.scratch);
+    e.block = g.gmodeline;
     e.replaced = earlier;
-    glintnotes.scratchopen = 0;
-}
-
-const char *lintcheck::writtenvalue(const Stmt &s)
-{
-    return s.written >= 0 ? writtenpool + s.written : nullptr;
+    notes.scratchopen = 0;
 }

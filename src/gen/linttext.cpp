@@ -43,7 +43,7 @@ Text real(double v)
 // its digits may be another number's.
 Text shown(double v, const Stmt &s)
 {
-    const char *w = writtenvalue(s);
+    const char *w = s.written;
     if (w == nullptr || strlen(w) <= 24)
         return real(v);
     Text t;
@@ -54,7 +54,7 @@ Text shown(double v, const Stmt &s)
 Text shownint(long long v, const Stmt &s)
 {
     Text t;
-    const char *w = writtenvalue(s);
+    const char *w = s.written;
     if (w != nullptr)
         snprintf(t.s, sizeof t.s, "%s", w);
     else
@@ -143,22 +143,21 @@ Text value(int kw, const Modestruct &m, const Modelines &l)
     return t;
 }
 
-Text globalvalue(int kw)
+Text globalvalue(const Gen &g, int kw)
 {
-    const Stmt &at = glintnotes.global[kwslot(kw)];
+    const Stmt &at = g.notes->global[kwslot(kw)];
     switch (kw) {
     case GREFFREQ:
-        return shown(glintnotes.greffreq, at);
+        return shown(g.notes->greffreq, at);
     case NMODES:
-        return shownint(gnmodes, at);
+        return shownint(g.gnmodes, at);
     case TXVCOSPLIT:
-        return shown(gtxvcosplit, at);
+        return shown(g.settings.txvcosplit, at);
     case RXVCOSPLIT:
-        return shown(grxvcosplit, at);
+        return shown(g.settings.rxvcosplit, at);
     default: {
-        const double *lb[6] = {&glbvco1splittx, &glbvco2splittx, &glbvco3splittx,
-                               &glbvco1splitrx, &glbvco2splitrx, &glbvco3splitrx};
-        return shown(*lb[kw - LBVCO1SPLITTX], at);
+        const Splitsetting &split = splitsettings[LBVCO1TX + (kw - LBVCO1SPLITTX)];
+        return shown(g.settings.*split.value, at);
     }
     }
 }

@@ -1,74 +1,62 @@
-// The mode table and the global settings: filled by the grammar, settled
-// once before the encoder reads them.
+// The generator's context: the mode table and the settings, filled by the
+// grammar and settled once before the encoder reads them.
 
+#include <cstdarg>
+
+#include "hints.h"
+#include "lint.h"
 #include "numbers.h"
 #include "vellorygen.h"
 
-Modestruct gmodedef[MAXMODES];
-Modestruct gscratchmodedef;
-int gscratchlist[MAXMODES];
-int gscratchlistsize;
-
-int greffreq;
-double gtxvcosplit;
-double grxvcosplit;
-double glbvco1splittx;
-double glbvco2splittx;
-double glbvco3splittx;
-double glbvco1splitrx;
-double glbvco2splitrx;
-double glbvco3splitrx;
-int gnmodes;
-long long glineno;
-int gdebug;
-int gfatal;
-
-void initglobals()
+Gen::Gen() : gscratchlist{}
 {
-    for (int i = 0; i < MAXMODES; i++) {
-        gscratchlist[i] = 0;
-        initmode(&gmodedef[i]);
-    }
+    for (Modestruct &m : gmodedef)
+        initmode(&m);
     initmode(&gscratchmodedef);
-    gtxvcosplit = -1.0;
-    grxvcosplit = -1.0;
-    greffreq = -1;
-    gscratchlistsize = 0;
-    glineno = 1;
-    gnmodes = 32;
-    gdebug = 0;
-    glbvco1splittx = 40200000.0;
-    glbvco2splittx = 50000000.0;
-    glbvco3splittx = 59000000.0;
-    glbvco1splitrx = 38100000.0;
-    glbvco2splitrx = 47100000.0;
-    glbvco3splitrx = 56900000.0;
 }
 
-void parsefailed(int status)
+Gen::~Gen() = default;
+
+std::unique_ptr<Gen> newgen(Diagnostics *messages, bool lint)
 {
-    gfatal = status;
+    auto g = std::make_unique<Gen>();
+    g->messages = messages;
+    g->glint = lint;
+    if (lint) {
+        // About 3 MB together: the heap's, not the stack's.
+        g->notes = std::make_unique<lintcheck::Lintnotes>();
+        g->hints = std::make_unique<Hints>();
+    }
+    return g;
+}
+
+void parsefailed(Gen &g, int status)
+{
+    g.gfatal = status;
     // The trace ends where the run used to end, at the failure.
-    yydebug = 0;
+    if (g.trace)
+        yydebug = 0;
 }
 
-Settings gensettings()
+void say(Gen &g, Severity severity, long long line, const char *fmt, ...)
 {
-    return {greffreq,       gtxvcosplit,    grxvcosplit,    glbvco1splittx, glbvco2splittx,
-            glbvco3splittx, glbvco1splitrx, glbvco2splitrx, glbvco3splitrx};
+    va_list ap;
+    va_start(ap, fmt);
+    vreportf(g.messages, severity, line, 0, 0, fmt, ap);
+    va_end(ap);
 }
 
-void settleencoding()
+void settleencoding(Gen &g)
 {
     bool first = true;
-    for (int k = 0; k < gnmodes && k < MAXMODES; k++) {
-        Modestruct &m = gmodedef[k];
+    for (int k = 0; k < g.gnmodes && k < MAXMODES; k++) {
+        Modestruct &m = g.gmodedef[k];
         if (!m.defined)
             continue;
         if (first) {
-            Settings s = firstsplits(gensettings(), tohertz(m.txfreq), tohertz(m.rxfreq));
-            gtxvcosplit = s.txvcosplit;
-            grxvcosplit = s.rxvcosplit;
+            Settings s = firstsplits(g.settings, tohertz(m.txfreq), tohertz(m.rxfreq));
+            g.settings.txvcosplit = s.txvcosplit;
+            g.settings.rxvcosplit = s.rxvcosplit;
             first = false;
         }
         m = heldsquelch(m);

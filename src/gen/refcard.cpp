@@ -36,7 +36,7 @@ void writelabel(const char *label, FILE *reffile)
 
 } // namespace
 
-void writerefcard(FILE *reffile)
+void writerefcard(const Gen &g, FILE *reffile)
 {
     fputs(".nr PS 8\n"
           ".nr VS 10p\n"
@@ -50,8 +50,8 @@ void writerefcard(FILE *reffile)
           "_\n"
           ".TH\n",
           reffile);
-    for (int i = 0; i < gnmodes && i < MAXMODES; i++) {
-        const Modestruct &m = gmodedef[i];
+    for (int i = 0; i < g.gnmodes && i < MAXMODES; i++) {
+        const Modestruct &m = g.gmodedef[i];
         if (!m.defined)
             continue;
         char clamshell[cellsize];

@@ -20,6 +20,7 @@
 #include "vellorygen.h"
 #include "grammar.hpp"
 #include "fileid.h"
+#include "outputs.h"
 #include "startup.h"
 #include "winport.h"
 
@@ -31,6 +32,8 @@ constexpr const char *optstring = "o:r:c:p:bdhisvwxy";
 // How an output naming the description file is refused: the file operand
 // takes standard input's place (openinput).
 const char *isinput = "is the description file on standard input; not opened for writing";
+// The description file as the user named it.
+const char *inname = "standard input";
 
 [[noreturn]] void endrun(int status)
 {
@@ -188,7 +191,7 @@ void openinput(int argc, char **argv)
     if (dup2(fd, STDIN_FILENO) < 0)
         openfailed(name);
     close(fd);
-    ginname = name;
+    inname = name;
     isinput = "is the description file; not opened for writing";
 }
 
@@ -216,19 +219,11 @@ const char *chipproblem(long answer)
 
 } // namespace
 
-void yyerror(const char *s)
-{
-    fprintf(stderr, "%s on line %lld\n", s, glineno);
-    if (glint)
-        hintsyntax(s);
-}
-
 int main(int argc, char **argv)
 {
     int closedfds = guardstdfds();
     winstart(argv, true);
     setvbuf(stdout, nullptr, _IONBF, 0);
-    initglobals();
     if (closedfds & 1 << STDOUT_FILENO)
         errno = EBADF;
     else
@@ -259,6 +254,9 @@ int main(int argc, char **argv)
     int refcard = 0;
     const char *chip = nullptr;
     long chipsize = 0;
+    bool debug = false;
+    bool trace = false;
+    bool lintopt = false;
     int c;
     while ((c = getopt(argc, argv, optstring)) != -1) {
         switch (c) {
@@ -283,13 +281,13 @@ int main(int argc, char **argv)
             }
             break;
         case 'd':
-            gdebug = 1;
+            debug = true;
             break;
         case 'y':
-            yydebug = 1;
+            trace = true;
             break;
         case 'w':
-            glint = 1;
+            lintopt = true;
             break;
         case 'o':
             openoutput(optarg);
@@ -317,36 +315,37 @@ int main(int argc, char **argv)
         }
     }
 
-    int rc;
-    try {
-        rc = yyparse();
-    } catch (const Scanfailure &) {
-        rc = 1;
-    }
+    Diagnostics messages{[](const Diagnostic &d) { printmessage(d, stderr); }};
+    std::unique_ptr<Gen> run = newgen(&messages, lintopt);
+    Gen &g = *run;
+    g.trace = trace;
+    g.ginname = inname;
+    g.input.fd = STDIN_FILENO;
+    int rc = readdescription(g);
     // A fatal failure ends the run where it was found: no lint, no dump.
-    if (gfatal != EXITOK)
-        endrun(gfatal);
+    if (g.gfatal != EXITOK)
+        endrun(g.gfatal);
     // A chip too small for the image gets no part of it.
-    if (rc == 0 && chip != nullptr && imagerecords() * 16L > chipsize) {
+    if (rc == 0 && chip != nullptr && imagerecords(g) * 16L > chipsize) {
         fprintf(stderr, "-p %s: the image of %d records, %ld bytes, does not fit in the chip's %ld bytes\n", chip,
-                imagerecords(), imagerecords() * 16L, chipsize);
+                imagerecords(g), imagerecords(g) * 16L, chipsize);
         endrun(EXITBAD);
     }
     // Only a file read whole gives the image the findings are about.
-    if (glint && rc == 0) {
-        lint();
-        hintnomode();
+    if (g.glint && rc == 0) {
+        lint(g);
+        hintnomode(g);
     }
-    if (gdebug)
-        dumpmodes();
+    if (debug)
+        dumpmodes(g, stdout);
     // A description file that gave no image is no success.
     if (rc != 0)
         endrun(EXITBAD);
-    settleencoding();
-    writeplug(outfmt, goutfile, static_cast<int>(chipsize / 16));
+    settleencoding(g);
+    writeplug(g, outfmt, goutfile, static_cast<int>(chipsize / 16));
     if (refcard)
-        writerefcard(greffile);
+        writerefcard(g, greffile);
     if (gcsvfile != nullptr)
-        writechirpcsv(gcsvfile, gcsvname);
+        writechirpcsv(g, gcsvfile, gcsvname);
     endrun(EXITOK);
 }

@@ -1,37 +1,23 @@
-// The generator's shared data: the mode table, the scratch record the grammar
-// fills, the global settings, and the operations that work on them.
+// The generator's context: the mode table, the scratch record the grammar
+// fills, the settings, the notes of -w, the hints' tokens and where the
+// messages go, owned by the caller of a run; and the operations that work
+// on it.
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <span>
+#include <string_view>
 
+#include "diagnostics.h"
 #include "encoder.h"
 #include "mode.h"
 #include "record.h"
 
-// Mode n lives in entry n - 1.
-extern Modestruct gmodedef[MAXMODES];
-extern Modestruct gscratchmodedef;
-extern int gscratchlist[MAXMODES];
-extern int gscratchlistsize;
-
-extern int greffreq;            // hertz; -1 = not set
-extern double gtxvcosplit;      // megahertz; -1.0 = not set
-extern double grxvcosplit;      // megahertz; -1.0 = not set
-extern double glbvco1splittx;   // the six low band splits are in hertz
-extern double glbvco2splittx;
-extern double glbvco3splittx;
-extern double glbvco1splitrx;
-extern double glbvco2splitrx;
-extern double glbvco3splitrx;
-extern int gnmodes;             // records in the image
-extern long long glineno;       // line of the description file being read
-extern int gdebug;
-extern int yydebug;             // defined by the parser
-
-// The start-up reset: every table entry, the scratch record and list, and the
-// global settings back to their defaults.
-void initglobals();
+namespace lintcheck {
+struct Lintnotes;
+}
+struct Hints;
 
 // Exit statuses of the generator. A file that cannot be opened or written
 // ends the run with the system error number instead.
@@ -41,47 +27,81 @@ enum exitstatus {
     EXITBAD = 14,       // bad command line, or a fatal value in the description file
 };
 
-// The status a fatal failure of the scanner or the grammar ends the run
-// with, once it has been reported; EXITOK while there is none. The parse
-// stops at the failure and main ends the run.
-extern int gfatal;
+// The description file as the scanner reads it: the bytes of text, or else
+// those of the descriptor fd.
+struct Input {
+    std::string_view text;
+    std::size_t pos = 0;
+    int fd = -1;
+};
+
+struct Gen {
+    // Mode n lives in entry n - 1.
+    Modestruct gmodedef[MAXMODES];
+    Modestruct gscratchmodedef;
+    int gscratchlist[MAXMODES];
+    int gscratchlistsize = 0;
+    bool scanlistcut = false;   // the excess of this block's scan lists was reported
+    Settings settings = defaultsettings;
+    int gnmodes = 32;           // records in the image
+    bool glint = false;         // -w
+    bool trace = false;         // -y
+    // The status a fatal failure of the scanner or the grammar ends the run
+    // with, once it has been reported; EXITOK while there is none. The parse
+    // stops at the failure.
+    int gfatal = EXITOK;
+    long long gmodeline = 0;    // line of the last MODE word, set by the scanner
+    const char *ginname = "standard input"; // the description file, as the user named it
+    std::unique_ptr<lintcheck::Lintnotes> notes;    // under -w
+    std::unique_ptr<Hints> hints;                   // under -w
+    Diagnostics *messages = nullptr;
+    Input input;
+    void *scanner = nullptr;    // flex's, while the file is read
+
+    Gen();
+    ~Gen();
+    Gen(const Gen &) = delete;
+    Gen &operator=(const Gen &) = delete;
+};
+
+// A context for a run, with -w's notes and hints when lint is set.
+std::unique_ptr<Gen> newgen(Diagnostics *messages, bool lint);
+
+// Reads the description file of g.input into g. 0 when it was read whole.
+// A traced run (g.trace) reads alone, the others together.
+int readdescription(Gen &g);
+// The same without the trace's lock (the scanner's part).
+int parsedescription(Gen &g);
+// The scanner of g.input, between the two, for yylex; false when there is
+// no memory for it, said in g's messages.
+bool startscanner(Gen &g);
+void endscanner(Gen &g);
+// The text of the token the scanner read last, as flex holds it; null
+// before the first.
+const char *tokentext(const Gen &g);
+
 // Reports nothing more: the grammar and the scanner set it as they stop.
-void parsefailed(int status);
+void parsefailed(Gen &g, int status);
 // What the scanner throws where flex itself gives up (out of memory in its
 // own buffers), after parsefailed: flex cannot go on from there.
 struct Scanfailure {};
 
-// The run's output streams, set by main and checked when the run ends: the
-// image stream (which shares its descriptor with standard output, so the
-// mode dump lands in the same file) and the reference card, each with the
-// name a write error is reported under.
-extern FILE *goutfile;
-extern const char *goutname;
-extern FILE *greffile;
-extern const char *grefname;
-extern FILE *gcsvfile;
-extern const char *gcsvname;
+// A message of the run, as standard error shows it.
+[[gnu::format(printf, 4, 5)]] void say(Gen &g, Severity severity, long long line, const char *fmt, ...);
 
-// The end of a run: flushes and closes the output streams; a write or close
-// that failed is reported as "<name>: <system's text>" and the status
-// becomes that error's number. Returns the status the run ends with.
-int closeoutputs(int status);
-
-// The global settings as the encoder takes them.
-Settings gensettings();
 // The encoding's visible write-backs, made once before the image is written:
 // the squelch flags of a code of 0 or a tone of 0.0 cleared in the table, so
 // the card shows what the record holds, and the VCO splits the file leaves
 // unset given the defaults of the first mode encoded, which the later modes
 // keep. The dump, printed before, shows neither.
-void settleencoding();
+void settleencoding(Gen &g);
 
-// The image writers. outfmt: an imageform. The image holds gnmodes records,
-// at most MAXMODES; with chiprecords above that, blank records follow up to
-// chiprecords, so that the image fills a chip.
-void writeplug(int outfmt, FILE *outfile);
-void writeplug(int outfmt, FILE *outfile, int chiprecords);
-int imagerecords();
+// The image writers. outfmt: an imageform. The image holds g.gnmodes
+// records, at most MAXMODES; with chiprecords above that, blank records
+// follow up to chiprecords, so that the image fills a chip.
+void writeplug(Gen &g, int outfmt, FILE *outfile);
+void writeplug(Gen &g, int outfmt, FILE *outfile, int chiprecords);
+int imagerecords(const Gen &g);
 // The bytes of a chip for the argument of -p: an EPROM type of CHIPS, or a
 // size in bytes. CHIPNONE for neither, CHIPODD for a size that is no
 // multiple of a record, CHIPHUGE for one beyond the 16-bit addresses of the
@@ -98,33 +118,31 @@ int writesrecord(const unsigned char bitbuf[16], FILE *outfile, int offset);
 void writeihex(const unsigned char bitbuf[16], FILE *outfile, int offset);
 
 // The reports.
-void writerefcard(FILE *reffile);
+void writerefcard(const Gen &g, FILE *reffile);
 // The channel list (-c): the image's defined modes as a CHIRP CSV on csv;
-// what CHIRP has no column for goes into Comment and is named on standard
-// error under csvname.
-void writechirpcsv(FILE *csv, const char *csvname);
-void dumpmodes();
+// what CHIRP has no column for goes into Comment and is named in the
+// messages under csvname.
+void writechirpcsv(Gen &g, FILE *csv, const char *csvname);
+void dumpmodes(const Gen &g, FILE *out);
 
 // The lint (option -w). The grammar notes where each value was written in a
-// side table beside the mode table; once the file is read, lint() prints the
-// likely mistakes it finds there, in line order. Keywords are token codes.
-extern int glint;
-extern long long gmodeline;             // line of the last MODE word, set by the scanner
-void notestmt(int kw);                  // the statement of kw just read
-void notereal(int kw, double written);  // the same, with a number the setting keeps less of
-void noteword(int kw, int value);       // a value word; -1, an unknown word, notes nothing
-void noteno(int kw);                    // TXPL NO and its like
-void notedpl(int kw, int value);        // a DPL code, with its digits as written
-void notelabel(const char *written);
-void notescan();                        // the entry just added to the scan list
-void notemode(int n);                   // the block just committed as mode n
-void lint();
+// side table beside the mode table; once the file is read, lint() reports
+// the likely mistakes it finds there, in line order. Keywords are token
+// codes; line is that of the token just read.
+void notestmt(Gen &g, int kw, long long line);
+void notereal(Gen &g, int kw, double written, long long line); // a number the setting keeps less of
+void noteword(Gen &g, int kw, int value, long long line); // a value word; -1, an unknown word, notes nothing
+void noteno(Gen &g, int kw, long long line);              // TXPL NO and its like
+void notedpl(Gen &g, int kw, int value, long long line);  // a DPL code, with its digits as written
+void notelabel(Gen &g, const char *written, long long line);
+void notescan(Gen &g, long long line);  // the entry just added to the scan list
+void notemode(Gen &g, int n);           // the block just committed as mode n
+void lint(Gen &g);
 
 // The hints of -w: a line in the language's words after the message of a
 // syntax error or an unknown word, and after the lint, a file without modes.
-extern const char *ginname;             // the description file, as the user named it
-void notetoken(int tok, const char *text, int len, const char *comma); // each token the parser gets
-void noteemptystring();                 // two quotation marks, the second opening a string anew
-void hintsyntax(const char *msg);       // after yyerror's message
-void hintword(const char *word, const char *expecting); // after the message of an unknown word
-void hintnomode();
+void notetoken(Gen &g, int tok, long long line, const char *text, int len, const char *comma); // each token the parser gets
+void noteemptystring(Gen &g);           // two quotation marks, the second opening a string anew
+void hintsyntax(Gen &g, const char *msg);   // after yyerror's message
+void hintword(Gen &g, const char *word, const char *expecting, long long line); // after the message of an unknown word
+void hintnomode(Gen &g);

@@ -1,4 +1,4 @@
-// The image writers: the mode records of modes 1 to gnmodes as raw binary,
+// The image writers: the mode records of modes 1 to g.gnmodes as raw binary,
 // hex lines, S-records or Intel HEX, padded with blank records to the size
 // of a chip on request. A failed write leaves the stream in error; the
 // driver checks that when it closes the stream.
@@ -92,33 +92,33 @@ void writeihex(const unsigned char bitbuf[16], FILE *outfile, int offset)
 }
 
 // The table holds MAXMODES entries whatever the description file asked for.
-int imagerecords()
+int imagerecords(const Gen &g)
 {
-    if (gnmodes > MAXMODES)
+    if (g.gnmodes > MAXMODES)
         return MAXMODES;
-    return gnmodes < 0 ? 0 : gnmodes;
+    return g.gnmodes < 0 ? 0 : g.gnmodes;
 }
 
-void writeplug(int outfmt, FILE *outfile)
+void writeplug(Gen &g, int outfmt, FILE *outfile)
 {
-    writeplug(outfmt, outfile, 0);
+    writeplug(g, outfmt, outfile, 0);
 }
 
-void writeplug(int outfmt, FILE *outfile, int chiprecords)
+void writeplug(Gen &g, int outfmt, FILE *outfile, int chiprecords)
 {
-    int nmodes = imagerecords();
+    int nmodes = imagerecords(g);
     // The S5 count below counts the records actually written.
     int nrecords = chiprecords > nmodes ? chiprecords : nmodes;
 
     if (outfmt == IMAGESREC)
         std::fputs("S00D000076656C6C6F727967656EAB\n", outfile);
 
-    const Settings settings = gensettings();
+    const Settings settings = g.settings;
     unsigned char bitbuf[16];
     int offset = 0;
     for (int k = 0; k < nrecords; k++) {
-        if (k < nmodes && gmodedef[k].defined)
-            calcbits(&gmodedef[k], settings, bitbuf, stderr);
+        if (k < nmodes && g.gmodedef[k].defined)
+            calcbits(&g.gmodedef[k], settings, bitbuf, g.messages);
         else
             onebits(bitbuf);
         switch (outfmt) {

@@ -1,0 +1,68 @@
+// The hints of -w (hints.cpp) and the words they are said in (hintwords.cpp).
+// The scanner tells every token it hands on (notetoken); the hints keep the
+// last two: at a syntax error the parser's lookahead is the one just read,
+// and the slip is often the token before it.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+#include "vellorygen.h"
+
+struct Token {
+    int tok;            // 0: the end of the file
+    long long line;
+    char text[44];      // as written, cut to its first 40 bytes
+    char comma[20];     // a decimal comma and its digits after a whole number
+    bool hinted;        // an unknown word that has its hint
+};
+
+struct Hints {
+    // cur: the token just read; prev: the one before.
+    Token toks[2] = {};
+    int cur = 0;
+    // Where the tokens before cur stand.
+    bool aftermode = false;     // prev was MODE
+    int headmode = 0;           // after "mode N", before its "{"; 0 elsewhere
+    int blockmode = 0;          // the block being read; 0 outside
+    long long blockline = 0;    // the line of its MODE word
+    int closedmode = 0;         // the block just ended by prev, a "}"
+    long long labelline = 0;    // the last LABEL
+    bool emptylabel = false;    // two quotation marks after it
+};
+
+namespace hintwords {
+
+bool isvalueword(int tok);
+bool isglobal(int tok);
+bool ismodestatement(int tok);
+bool iskeyword(int tok);
+// A keyword's name as description files are written, in lower case.
+const char *kwname(int tok, char *buf, std::size_t size);
+int kwtoken(std::string_view name);
+// A token as a user would call it: "the whole number 146".
+void said(const Token &t, char *buf, std::size_t size);
+
+// What the parser wanted, from its message: the names after "expecting ",
+// separated by " or ".
+struct Expected {
+    std::string_view name[8];
+    int n;
+};
+Expected expected(const char *msg);
+bool wants(const Expected &e, std::string_view name);
+// The wanted names in words: "a number with a decimal point or no". An
+// unknown word, which the parser admits where it reports one, is left out.
+void wantedsaid(const Expected &e, char *buf, std::size_t size);
+// The whole number's text with ".0": 100 as a tone is 100.0.
+bool zerodecimals(const char *text, int *whole);
+// The distance of two words, ignoring case: letters inserted, dropped,
+// changed, or two neighbours swapped. Long words are not near any keyword.
+int distance(std::string_view a, std::string_view b);
+// A near keyword is at most two slips away, and nearer than half the word.
+bool near(int d, const char *word);
+// The words that may stand where an unknown word was met, by the text of
+// the grammar's message; the keywords of a mode block where it names none.
+bool admitted(const char *expecting, int tok);
+
+} // namespace hintwords
