@@ -12,10 +12,9 @@ TEST(modetable, thedumpofanemptymode)
 {
     Genrun run("nmodes 2;\nmode 1\n{\n};\n");
     ASSERT_EQ(readdescription(run.g()), 0);
-    FILE *f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
-    dumpmodes(run.g(), f);
-    EXPECT_EQ(readall(f), "Mode 1:\n"
+    std::string dump;
+    dumpmodes(run.g(), dump);
+    EXPECT_EQ(dump, "Mode 1:\n"
                           "\tScan list size: 0\n"
                           "\tModes scanned:\n"
                           "\t\t\n"
@@ -39,7 +38,6 @@ TEST(modetable, thedumpofanemptymode)
                           "\tTX frequency:   0.0000\n"
                           "\tRX frequency:   0.0000\n"
                           "Mode 2 not defined\n");
-    std::fclose(f);
     EXPECT_EQ(run.err, "");
 }
 
@@ -48,11 +46,8 @@ std::string dumpofmode2(const std::string &description)
 {
     Genrun run(description);
     EXPECT_EQ(readdescription(run.g()), 0);
-    FILE *f = std::tmpfile();
-    EXPECT_NE(f, nullptr);
-    dumpmodes(run.g(), f);
-    std::string dump = readall(f);
-    std::fclose(f);
+    std::string dump;
+    dumpmodes(run.g(), dump);
     std::size_t from = dump.find("Mode 2:");
     return dump.substr(from, dump.find("Mode 3") - from);
 }

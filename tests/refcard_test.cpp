@@ -9,11 +9,8 @@ namespace {
 
 std::string card(const Gen &g)
 {
-    FILE *f = tmpfile();
-    EXPECT_NE(f, nullptr);
-    writerefcard(g, f);
-    std::string s = readall(f);
-    fclose(f);
+    std::string s;
+    writerefcard(g, s);
     return s;
 }
 

@@ -20,14 +20,8 @@ const std::string recbin = "\xFF\xFF\xFF\xFF\xFF\xDF\xFF\xDF\xFF\xBF\xFF\xE1\x23
 
 std::string image(Gen &g, int outfmt)
 {
-    FILE *f = std::tmpfile();
-    if (!f) {
-        ADD_FAILURE() << "no temporary file";
-        return "";
-    }
-    writeplug(g, outfmt, f);
-    std::string s = readall(f);
-    std::fclose(f);
+    std::string s;
+    writeplug(g, outfmt, s);
     return s;
 }
 
@@ -160,29 +154,21 @@ TEST(writers, onerecord)
 {
     const unsigned char bytes[16] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
                                      0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F};
-    FILE *f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
+    std::string f;
     writehex(bytes, f);
-    EXPECT_EQ(readall(f), "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n");
-    std::fclose(f);
+    EXPECT_EQ(f, "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n");
 
-    f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
+    f.clear();
     writesrecord(bytes, f, 0x1230);
-    EXPECT_EQ(readall(f), "S1131230000102030405060708090A0B0C0D0E0F32\n");
-    std::fclose(f);
+    EXPECT_EQ(f, "S1131230000102030405060708090A0B0C0D0E0F32\n");
 
-    f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
+    f.clear();
     writeihex(bytes, f, 0x1230);
-    EXPECT_EQ(readall(f), ":10123000000102030405060708090A0B0C0D0E0F36\n");
-    std::fclose(f);
+    EXPECT_EQ(f, ":10123000000102030405060708090A0B0C0D0E0F36\n");
 
-    f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
+    f.clear();
     writebinary(bytes, f);
-    EXPECT_EQ(readall(f), std::string(reinterpret_cast<const char *>(bytes), 16));
-    std::fclose(f);
+    EXPECT_EQ(f, std::string(reinterpret_cast<const char *>(bytes), 16));
 
     unsigned char buf[16] = {};
     onebits(buf);
@@ -194,20 +180,16 @@ TEST(writeplug, paddedtoachip)
     Genrun run;
     Gen &g = run.g();
     g.gnmodes = 2;
-    FILE *f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
+    std::string f;
     writeplug(g, IMAGEINTEL, f, 4096);
-    std::vector<std::string> l = lines(readall(f));
-    std::fclose(f);
+    std::vector<std::string> l = lines(f);
     ASSERT_EQ(l.size(), 4097u);
     EXPECT_EQ(l[4095], ":10FFF000FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF11");
     EXPECT_EQ(l[4096], ":00000001FF");
     // Fewer records than the image holds pad nothing and cut nothing.
-    f = std::tmpfile();
-    ASSERT_NE(f, nullptr);
+    f.clear();
     writeplug(g, IMAGEBINARY, f, 1);
-    EXPECT_EQ(readall(f).size(), 32u);
-    std::fclose(f);
+    EXPECT_EQ(f.size(), 32u);
 }
 
 struct Chipcase {
@@ -228,27 +210,6 @@ TEST(writeplug, chipbytes)
 {
     for (const Chipcase &c : chipcases)
         EXPECT_EQ(chipbytes(c.arg), c.bytes) << "-p " << c.arg;
-}
-
-// The writers do not check their output calls; a failed write must still
-// leave the stream in error, so the driver can report it when it closes it.
-TEST(writeplug, failedwriteleavesthestreaminerror)
-{
-#ifdef _WIN32
-    GTEST_SKIP() << "no full device: wine's /dev/full takes every write";
-#endif
-    for (int outfmt = 1; outfmt <= 3; outfmt++) {
-        SCOPED_TRACE(outfmt);
-        Genrun run;
-        Gen &g = run.g();
-        FILE *f = std::fopen("/dev/full", "w");
-        if (!f)
-            GTEST_SKIP() << "no /dev/full";
-        writeplug(g, outfmt, f);
-        EXPECT_NE(std::fflush(f), 0);
-        EXPECT_NE(std::ferror(f), 0);
-        std::fclose(f);
-    }
 }
 
 } // namespace

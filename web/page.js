@@ -513,8 +513,17 @@
     state.ready = (async () => {
         await setup();
         wire();
-        await check();
-        say('Ready: open a file, or write a description file in the editor.');
+        // index.html#example=NAME opens that example (for a first look, and
+        // the picture in the README).
+        const asked = /^#example=(.+)$/.exec(location.hash);
+        if (asked && $('example:' + decodeURIComponent(asked[1]))) {
+            $('example').value = 'example:' + decodeURIComponent(asked[1]);
+            await openbytes(new TextEncoder().encode($($('example').value).textContent), decodeURIComponent(asked[1]));
+        } else {
+            await check();
+            say('Ready: open a file, or write a description file in the editor.');
+        }
+        state.readyat = performance.now();
         document.body.dataset.ready = 'yes';
     })().catch(e => {
         say('The page could not start: ' + e, true);

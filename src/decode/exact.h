@@ -18,6 +18,10 @@ constexpr long long MAXHZ = 4294967295;     // the encoder's frequencies are 32-
 // The lowest frequency of each band, and one past the last band's.
 constexpr long long bandlowest[] = {0, 100000000, 250000000, 420000000, 550000000, 950000000, MAXHZ + 1};
 
+// The low band's three splits of each direction, lowest first.
+constexpr int lbtxsplits[3] = {LBVCO1TX, LBVCO2TX, LBVCO3TX};
+constexpr int lbrxsplits[3] = {LBVCO1RX, LBVCO2RX, LBVCO3RX};
+
 // One mode as its printed statements set it. Frequencies are whole hertz
 // and tones whole millionths of a hertz: what the scanner keeps of a decimal
 // text.

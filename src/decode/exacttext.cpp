@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "exact.h"
@@ -64,7 +65,22 @@ void tomode(const Checkmode &c, Modestruct *m)
     m->rxextender = c.rxextender;
 }
 
-constexpr int MAXCANDIDATES = 10;
+constexpr int MAXCANDIDATES = 16;
+
+// The splits of one direction that a description file without split
+// statements has in band b, in hertz: the VCO range of a frequency changes
+// at each.
+int defaultsplits(band b, bool tx, long long out[3])
+{
+    if (b != LOWBAND) {
+        out[0] = std::llround((tx ? txsplitdefault(b) : rxsplitdefault(b)) * 1e6);
+        return 1;
+    }
+    const int *group = tx ? lbtxsplits : lbrxsplits;
+    for (int j = 0; j < 3; j++)
+        out[j] = static_cast<long long>(defaultsettings.*splitsettings[group[j]].value);
+    return 3;
+}
 
 // Under a small reference frequency the B counter outgrows its ten bits,
 // which keep it only modulo 1024 (and a ratio below 63 times 63 makes it
@@ -137,6 +153,21 @@ int candidates(const Record r, band b, bool tx, long long ref, long long out[MAX
             if (unhalved <= EDGE800)
                 add(unhalved);
         }
+        // A run that a default split cuts holds frequencies of two VCO
+        // ranges: the roundest of each side, for the text that gives the
+        // record's range without a split statement (49.9975 MHz, which
+        // transmits on 50.0 MHz, on the range below the split at 50.0).
+        bool down = b == LOWBAND && tx;
+        long long runlo = down ? hz - ref + 1 : hz;
+        long long runhi = down ? hz : hz + (b == BAND800 ? 2 * ref : ref) - 1;
+        long long splits[3];
+        int nsplits = defaultsplits(b, tx, splits);
+        for (int j = 0; j < nsplits; j++) {
+            if (splits[j] <= runlo || splits[j] > runhi)
+                continue;
+            add(roundest(runlo, splits[j] - 1, splits[j] - 1));
+            add(roundest(splits[j], runhi, splits[j]));
+        }
     }
     // Outside the band: the counters wrapped, or the run reaches into the
     // band from below, where only its part in the band is encoded as the
@@ -153,7 +184,9 @@ int candidates(const Record r, band b, bool tx, long long ref, long long out[MAX
 }
 
 // Picks the first candidate frequency that the encoder turns back into the
-// record's counters, or the first candidate when none does.
+// record's counters and, under the splits of a file without split
+// statements, its VCO range; else the first that gives the counters; else
+// the first candidate.
 void choosefrequency(const Record r, band b, Checkmode *m, bool tx, const Settings &any)
 {
     long long cand[MAXCANDIDATES];
@@ -171,12 +204,25 @@ void choosefrequency(const Record r, band b, Checkmode *m, bool tx, const Settin
     // extender setting, which is already the record's.
     const Recordfield &freq = recordfield(tx ? FTXFREQ : FRXFREQ);
     const Recordfield &ref = recordfield(FREFFREQ);
+    const Recordfield &range = recordfield(tx ? FTXRANGE : FRXRANGE);
+    int counters = -1;
     for (int i = 0; i < n; i++) {
         *hz = cand[i];
         Record out;
         encodecheck(*m, any, out);
-        if (!fielddiffers(freq, r, out) && !fielddiffers(ref, r, out))
+        if (fielddiffers(freq, r, out) || fielddiffers(ref, r, out))
+            continue;
+        if (counters < 0)
+            counters = i;
+        Settings unset = defaultsettings;
+        unset.reffreq = any.reffreq;
+        encodecheck(*m, firstsplits(unset, hzarg(*m, true), hzarg(*m, false)), out);
+        if (!fielddiffers(range, r, out))
             return;
+    }
+    if (counters >= 0) {
+        *hz = cand[counters];
+        return;
     }
     *hz = cand[0];
     // All counter bits 1 stand for no frequency, unless a frequency of the

@@ -11,6 +11,7 @@
 #include "encoder.h"
 #include "numbers.h"
 #include "record.h"
+#include "textout.h"
 #include "vellorygen.h"
 
 namespace {
@@ -154,30 +155,30 @@ void addcomment(Comment *c, const char *csvname, int mode, const char *why, cons
 
 // A field as CSV needs it: quoted when it holds a separator, a quotation
 // mark, a line end or blanks at its ends, with its quotation marks doubled.
-void csvfield(FILE *f, const char *s)
+void csvfield(std::string &f, const char *s)
 {
     size_t n = strlen(s);
     bool quote = n != 0 && (s[0] == ' ' || s[n - 1] == ' ' || strpbrk(s, ",\"\r\n") != nullptr);
     if (!quote) {
-        fputs(s, f);
+        f += s;
         return;
     }
-    fputc('"', f);
+    f += '"';
     for (const char *p = s; *p != 0; p++) {
         if (*p == '"')
-            fputc('"', f);
-        fputc(*p, f);
+            f += '"';
+        f += *p;
     }
-    fputc('"', f);
+    f += '"';
 }
 
-void mhz(FILE *f, long long hz)
+void mhz(std::string &f, long long hz)
 {
     if (hz < 0) {
-        fputc('-', f);
+        f += '-';
         hz = -hz;
     }
-    fprintf(f, "%lld.%06lld", hz / 1000000, hz % 1000000);
+    appendf(f, "%lld.%06lld", hz / 1000000, hz % 1000000);
 }
 
 // The scan list of a record, as a 32-bit word of modes 1 (bit 31) to 32.
@@ -192,7 +193,7 @@ const char *const squelchtypes[4] = {"andor", "andstd", "invalid", "stdstd"};
 
 } // namespace
 
-void writechirpcsv(Gen &g, FILE *csv, const char *csvname)
+void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
 {
     int nmodes = imagerecords(g);
     const Settings settings = g.settings;
@@ -223,7 +224,7 @@ void writechirpcsv(Gen &g, FILE *csv, const char *csvname)
         first = false;
     }
 
-    fputs(header, csv);
+    csv += header;
     for (int k = 0; k < nmodes; k++) {
         const Modestruct &m = g.gmodedef[k];
         if (!m.defined)
@@ -318,31 +319,31 @@ void writechirpcsv(Gen &g, FILE *csv, const char *csvname)
         if (bandof(tohertz(m.rxfreq)) == LOWBAND && (rec[11] & 1u) != 0)
             addcomment(&comment, csvname, mode, nocolumn, "rxextender no;");
 
-        fprintf(csv, "%d,", mode);
+        appendf(csv, "%d,", mode);
         csvfield(csv, m.label);
-        fputc(',', csv);
+        csv += ',';
         mhz(csv, rx);
         // Duplex and Offset give the transmit frequency; a transmit
         // frequency in another band than the receive one is a split.
         if (tx == rx) {
-            fputs(",,0.000000,", csv);
+            csv += ",,0.000000,";
         } else if (tx <= 0 || bandof(tohertz(m.txfreq)) != bandof(tohertz(m.rxfreq))) {
-            fputs(",split,", csv);
+            csv += ",split,";
             mhz(csv, tx);
-            fputc(',', csv);
+            csv += ',';
         } else {
-            fputs(tx > rx ? ",+," : ",-,", csv);
+            csv += tx > rx ? ",+," : ",-,";
             mhz(csv, tx > rx ? tx - rx : rx - tx);
-            fputc(',', csv);
+            csv += ',';
         }
         // The step of the reference frequency, 4166 Hz as CHIRP rounds it.
         char step[16];
         snprintf(step, sizeof step, "%.2f", static_cast<double>(refof(settings, m, rec)) / 1000.0);
         const char *skip = commonscan && common != 0 && (mode > 32 || (common & (1u << (32 - mode))) == 0) ? "S" : "";
-        fprintf(csv, "%s,%s,%s,%s,%s,%s,%s,FM,%s,%s,%s,", tmode, rtone, ctone, dtcs, polarity, rxdtcs, cross, step,
+        appendf(csv, "%s,%s,%s,%s,%s,%s,%s,FM,%s,%s,%s,", tmode, rtone, ctone, dtcs, polarity, rxdtcs, cross, step,
                 skip, (rec[8] & 4u) != 0 ? "High" : "Low");
         comment.text[comment.len < sizeof comment.text ? comment.len : sizeof comment.text - 1] = 0;
         csvfield(csv, comment.text);
-        fputs(",,,,\n", csv);
+        csv += ",,,,\n";
     }
 }

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "textout.h"
 #include "vellorygen.h"
 
 namespace {
@@ -20,25 +21,25 @@ void squelchcell(char cell[cellsize], int dplflag, int dpl, int dplinv, double p
 // The label is the user's text, not troff: a line that begins with a dot
 // or an apostrophe would be a request, a backslash an escape, and a line
 // that begins with "T}" would end tbl's text block early.
-void writelabel(const char *label, FILE *reffile)
+void writelabel(const char *label, std::string &reffile)
 {
     bool linestart = true;
     for (const char *p = label; *p != 0; p++) {
         if (linestart && (*p == '.' || *p == '\'' || (p[0] == 'T' && p[1] == '}')))
-            fputs("\\&", reffile);
+            reffile += "\\&";
         if (*p == '\\')
-            fputs("\\e", reffile);
+            reffile += "\\e";
         else
-            fputc(*p, reffile);
+            reffile += *p;
         linestart = *p == '\n';
     }
 }
 
 } // namespace
 
-void writerefcard(const Gen &g, FILE *reffile)
+void writerefcard(const Gen &g, std::string &reffile)
 {
-    fputs(".nr PS 8\n"
+    reffile += ".nr PS 8\n"
           ".nr VS 10p\n"
           ".na\n"
           ".TS H\n"
@@ -48,8 +49,7 @@ void writerefcard(const Gen &g, FILE *reffile)
           ".\n"
           "Bank\tCshell\tACM\tRx\tRx(D)PL\tTx\tTx(D)PL\tLabel\tScan(P1/P2/NP)\n"
           "_\n"
-          ".TH\n",
-          reffile);
+          ".TH\n";
     for (int i = 0; i < g.gnmodes && i < MAXMODES; i++) {
         const Modestruct &m = g.gmodedef[i];
         if (!m.defined)
@@ -62,27 +62,27 @@ void writerefcard(const Gen &g, FILE *reffile)
         snprintf(acm, cellsize, "%c %2d", 'A' + (i / 8) % 4, i % 8 + 1);
         squelchcell(rxcell, m.rxdplflag, m.rxdpl, m.rxdplinv, m.rxpl);
         squelchcell(txcell, m.txdplflag, m.txdpl, m.txdplinv, m.txpl);
-        fprintf(reffile, "%s\t%s\t%s\t%8.4f\t%s\t%8.4f\t%s\tT{\n", i / 32 == 0 ? "1" : "2",
+        appendf(reffile, "%s\t%s\t%s\t%8.4f\t%s\t%8.4f\t%s\tT{\n", i / 32 == 0 ? "1" : "2",
                 clamshell, acm, m.rxfreq, rxcell, m.txfreq, txcell);
         writelabel(m.label, reffile);
-        fputs("\nT}\t", reffile);
+        reffile += "\nT}\t";
         switch (m.scantype) {
         case 0:
-            fprintf(reffile, "T{\nDblPri P1(%d) P2(%d)", m.p1scanmode, m.p2scanmode);
+            appendf(reffile, "T{\nDblPri P1(%d) P2(%d)", m.p1scanmode, m.p2scanmode);
             break;
         case 1:
-            fprintf(reffile, "T{\nSglPri P1(%d)", m.p1scanmode);
+            appendf(reffile, "T{\nSglPri P1(%d)", m.p1scanmode);
             break;
         case 3:
-            fputs("T{\nNonPri", reffile);
+            reffile += "T{\nNonPri";
             break;
         default:
-            fputs("T{\nNone\nT}\n", reffile);
+            reffile += "T{\nNone\nT}\n";
             continue;
         }
         for (int k = 0; k < m.scanlistsize; k++)
-            fprintf(reffile, " %d", m.npscanlist[k]);
-        fputs("\nT}\n", reffile);
+            appendf(reffile, " %d", m.npscanlist[k]);
+        reffile += "\nT}\n";
     }
-    fputs(".TE\n", reffile);
+    reffile += ".TE\n";
 }

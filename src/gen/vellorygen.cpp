@@ -26,8 +26,7 @@
 
 namespace {
 
-constexpr const char *version = VELLORY_VERSION;
-constexpr const char *optstring = "o:r:c:p:bdhisvwxy";
+constexpr const char *optstring = genoptstring;
 
 // How an output naming the description file is refused: the file operand
 // takes standard input's place (openinput).
@@ -38,35 +37,6 @@ const char *inname = "standard input";
 [[noreturn]] void endrun(int status)
 {
     exit(closeoutputs(status));
-}
-
-void printhelp(const char *name)
-{
-    printf("usage: %s [options] [FILE]\n"
-           "Reads the code plug description file FILE (standard input when there is none,\n"
-           "or it is -) and writes the code plug image on standard output.\n"
-           "  -x          the image as hex lines, a mode record a line (the default)\n"
-           "  -b          the image as raw binary\n"
-           "  -s          the image as S-records\n"
-           "  -i          the image as Intel HEX\n"
-           "  -p CHIP     pad the image to a chip's size: 2716 ... 27512, or in bytes\n"
-           "  -o FILE     write the image into FILE\n"
-           "  -r FILE     write the reference card, for tbl and groff, into FILE\n"
-           "  -c FILE     write the image's modes as a CHIRP channel list (CSV) into FILE\n"
-           "  -d          print the mode dump before the image\n"
-           "  -w          name likely mistakes and the fix of a slip, on standard error\n"
-           "  -y          trace the parser on standard error\n"
-           "  -v          print the version on standard error\n"
-           "  -h          print the usage line on standard error and end with status 14\n"
-           "  --help      print this help on standard output\n"
-           "  --version   print the version on standard output\n",
-           name);
-}
-
-[[noreturn]] void usage(const char *name)
-{
-    fprintf(stderr, "usage: %s [-dhsvxy] [-o outfile] [-r refcard-file]\n", name);
-    endrun(EXITBAD);
 }
 
 [[noreturn]] void refuse(const char *name, const char *why)
@@ -195,26 +165,38 @@ void openinput(int argc, char **argv)
     isinput = "is the description file; not opened for writing";
 }
 
-// The image file takes over the descriptor of standard output, under the
-// image stream: the mode dump, written to standard output, lands in the
-// same file, before the image.
-void openoutput(const char *name)
+// Each output file as the run names it: the image file takes over the
+// descriptor of standard output, under the image stream, so that the mode
+// dump, written to standard output, lands in the same file, before the
+// image. 0, or the system error that ends the run.
+int openoutputfile(int option, const char *name)
 {
-    FILE *f = fopen(name, "w");
-    if (f == nullptr || dup2(fileno(f), STDOUT_FILENO) < 0)
-        openfailed(name);
-    fclose(f);
-    goutname = name;
+    if (option == 'o') {
+        FILE *f = fopen(name, "w");
+        if (f == nullptr || dup2(fileno(f), STDOUT_FILENO) < 0)
+            return errno;
+        fclose(f);
+        goutname = name;
+    } else if (option == 'r') {
+        greffile = fopen(name, "w");
+        if (greffile == nullptr)
+            return errno;
+        grefname = name;
+    } else {
+        if (gcsvfile != nullptr)
+            fclose(gcsvfile);
+        gcsvfile = fopen(name, "w");
+        if (gcsvfile == nullptr)
+            return errno;
+        gcsvname = name;
+    }
+    return 0;
 }
 
-// Why the argument of -p names no chip size, for chipbytes' answer.
-const char *chipproblem(long answer)
+void writeall(const std::string &bytes, FILE *f)
 {
-    if (answer == CHIPODD)
-        return "a size in bytes must be a multiple of 16, the size of a record";
-    if (answer == CHIPHUGE)
-        return "a size above 65536 bytes is beyond the 16-bit addresses of the image";
-    return "neither a chip (2716, 2732, 2764, 27128, 27256, 27512) nor a size in bytes";
+    if (f != nullptr && !bytes.empty())
+        fwrite(bytes.data(), 1, bytes.size(), f);
 }
 
 } // namespace
@@ -233,119 +215,17 @@ int main(int argc, char **argv)
         perror("standard output");
         endrun(err);
     }
+    // The run answers the long options before any file is looked at.
     const char *unknown = nullptr;
-    switch (findlongoption(argc, argv, optstring, &unknown)) {
-    case LONGHELP:
-        printhelp(argv[0]);
-        endrun(EXITOK);
-    case LONGVERSION:
-        printf("vellorygen v%s\n", version);
-        endrun(EXITOK);
-    case LONGUNKNOWN:
-        reportunknown(argv[0], unknown);
-        endrun(EXITBAD);
-    case LONGNONE:
-        break;
+    if (findlongoption(argc, argv, optstring, &unknown) == LONGNONE) {
+        openinput(argc, argv);
+        checkoutputs(argc, argv);
     }
-    openinput(argc, argv);
-    checkoutputs(argc, argv);
-
-    int outfmt = IMAGEHEX;
-    int refcard = 0;
-    const char *chip = nullptr;
-    long chipsize = 0;
-    bool debug = false;
-    bool trace = false;
-    bool lintopt = false;
-    int c;
-    while ((c = getopt(argc, argv, optstring)) != -1) {
-        switch (c) {
-        case 'b':
-            outfmt = IMAGEBINARY;
-            break;
-        case 'x':
-            outfmt = IMAGEHEX;
-            break;
-        case 's':
-            outfmt = IMAGESREC;
-            break;
-        case 'i':
-            outfmt = IMAGEINTEL;
-            break;
-        case 'p':
-            chip = optarg;
-            chipsize = chipbytes(optarg);
-            if (chipsize < 0) {
-                fprintf(stderr, "-p %s: %s\n", optarg, chipproblem(chipsize));
-                endrun(EXITBAD);
-            }
-            break;
-        case 'd':
-            debug = true;
-            break;
-        case 'y':
-            trace = true;
-            break;
-        case 'w':
-            lintopt = true;
-            break;
-        case 'o':
-            openoutput(optarg);
-            break;
-        case 'r':
-            greffile = fopen(optarg, "w");
-            if (greffile == nullptr)
-                openfailed(optarg);
-            grefname = optarg;
-            refcard = 1;
-            break;
-        case 'c':
-            if (gcsvfile != nullptr)
-                fclose(gcsvfile);
-            gcsvfile = fopen(optarg, "w");
-            if (gcsvfile == nullptr)
-                openfailed(optarg);
-            gcsvname = optarg;
-            break;
-        case 'v':
-            fprintf(stderr, "vellorygen v%s\n", version);
-            endrun(EXITOK);
-        default:
-            usage(argv[0]);
-        }
-    }
-
     Diagnostics messages{[](const Diagnostic &d) { printmessage(d, stderr); }};
-    std::unique_ptr<Gen> run = newgen(&messages, lintopt);
-    Gen &g = *run;
-    g.trace = trace;
-    g.ginname = inname;
-    g.input.fd = STDIN_FILENO;
-    int rc = readdescription(g);
-    // A fatal failure ends the run where it was found: no lint, no dump.
-    if (g.gfatal != EXITOK)
-        endrun(g.gfatal);
-    // A chip too small for the image gets no part of it.
-    if (rc == 0 && chip != nullptr && imagerecords(g) * 16L > chipsize) {
-        fprintf(stderr, "-p %s: the image of %d records, %ld bytes, does not fit in the chip's %ld bytes\n", chip,
-                imagerecords(g), imagerecords(g) * 16L, chipsize);
-        endrun(EXITBAD);
-    }
-    // Only a file read whole gives the image the findings are about.
-    if (g.glint && rc == 0) {
-        lint(g);
-        hintnomode(g);
-    }
-    if (debug)
-        dumpmodes(g, stdout);
-    // A description file that gave no image is no success.
-    if (rc != 0)
-        endrun(EXITBAD);
-    settleencoding(g);
-    writeplug(g, outfmt, goutfile, static_cast<int>(chipsize / 16));
-    if (refcard)
-        writerefcard(g, greffile);
-    if (gcsvfile != nullptr)
-        writechirpcsv(g, gcsvfile, gcsvname);
-    endrun(EXITOK);
+    Genio io{&messages, openoutputfile};
+    Genresult r = rungen(argc, argv, Input{{}, 0, STDIN_FILENO}, inname, io);
+    writeall(r.out, goutfile);
+    for (std::size_t i = 0; i < r.files.size(); i++)
+        writeall(r.files[i].bytes, r.options[i] == 'o' ? goutfile : r.options[i] == 'r' ? greffile : gcsvfile);
+    endrun(r.status);
 }

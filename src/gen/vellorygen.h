@@ -5,14 +5,18 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "diagnostics.h"
 #include "encoder.h"
 #include "mode.h"
 #include "record.h"
+#include "vellory.h"
 
 namespace lintcheck {
 struct Lintnotes;
@@ -99,8 +103,8 @@ void settleencoding(Gen &g);
 // The image writers. outfmt: an imageform. The image holds g.gnmodes
 // records, at most MAXMODES; with chiprecords above that, blank records
 // follow up to chiprecords, so that the image fills a chip.
-void writeplug(Gen &g, int outfmt, FILE *outfile);
-void writeplug(Gen &g, int outfmt, FILE *outfile, int chiprecords);
+void writeplug(Gen &g, int outfmt, std::string &outfile);
+void writeplug(Gen &g, int outfmt, std::string &outfile, int chiprecords);
 int imagerecords(const Gen &g);
 // The bytes of a chip for the argument of -p: an EPROM type of CHIPS, or a
 // size in bytes. CHIPNONE for neither, CHIPODD for a size that is no
@@ -112,18 +116,18 @@ constexpr long CHIPHUGE = -3;
 constexpr long CHIPMAX = 65536;
 long chipbytes(const char *arg);
 void onebits(unsigned char bitbuf[16]);
-void writebinary(const unsigned char bitbuf[16], FILE *outfile);
-void writehex(const unsigned char bitbuf[16], FILE *outfile);
-int writesrecord(const unsigned char bitbuf[16], FILE *outfile, int offset);
-void writeihex(const unsigned char bitbuf[16], FILE *outfile, int offset);
+void writebinary(const unsigned char bitbuf[16], std::string &outfile);
+void writehex(const unsigned char bitbuf[16], std::string &outfile);
+void writesrecord(const unsigned char bitbuf[16], std::string &outfile, int offset);
+void writeihex(const unsigned char bitbuf[16], std::string &outfile, int offset);
 
 // The reports.
-void writerefcard(const Gen &g, FILE *reffile);
+void writerefcard(const Gen &g, std::string &reffile);
 // The channel list (-c): the image's defined modes as a CHIRP CSV on csv;
 // what CHIRP has no column for goes into Comment and is named in the
 // messages under csvname.
-void writechirpcsv(Gen &g, FILE *csv, const char *csvname);
-void dumpmodes(const Gen &g, FILE *out);
+void writechirpcsv(Gen &g, std::string &csv, const char *csvname);
+void dumpmodes(const Gen &g, std::string &out);
 
 // The lint (option -w). The grammar notes where each value was written in a
 // side table beside the mode table; once the file is read, lint() reports
@@ -146,3 +150,25 @@ void noteemptystring(Gen &g);           // two quotation marks, the second openi
 void hintsyntax(Gen &g, const char *msg);   // after yyerror's message
 void hintword(Gen &g, const char *word, const char *expecting, long long line); // after the message of an unknown word
 void hintnomode(Gen &g);
+
+// The options of vellorygen.
+inline constexpr const char *genoptstring = "o:r:c:p:bdhisvwxy";
+
+// A run of the program on argv (argv[0] its name, as its messages print
+// it), the description file read from input and named inname. Where the
+// run would open an output file (-o, -r, -c, in the order named), it asks
+// open, which answers 0 or the system error that ends the run. The files
+// come back in that order, with the bytes the run writes into each: the
+// mode dump and the image into the last -o (standard output, out, without
+// one), the card into the last -r, the list into the last -c.
+struct Genio {
+    Diagnostics *messages;
+    std::function<int(int option, const char *name)> open;
+};
+struct Genresult {
+    int status;
+    std::string out;
+    std::vector<vellory::File> files;
+    std::vector<int> options;   // the option that named each file
+};
+Genresult rungen(int argc, char **argv, Input input, const char *inname, Genio &io);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "textout.h"
 #include "vellorygen.h"
 
 namespace {
@@ -61,34 +62,34 @@ void onebits(unsigned char bitbuf[16])
         bitbuf[i] = 0xFF;
 }
 
-void writebinary(const unsigned char bitbuf[16], FILE *outfile)
+void writebinary(const unsigned char bitbuf[16], std::string &outfile)
 {
-    std::fwrite(bitbuf, 1, 16, outfile);
+    outfile.append(reinterpret_cast<const char *>(bitbuf), 16);
 }
 
-void writehex(const unsigned char bitbuf[16], FILE *outfile)
+void writehex(const unsigned char bitbuf[16], std::string &outfile)
 {
     for (int i = 0; i < 16; i++)
-        std::fprintf(outfile, i == 0 ? "%02X" : " %02X", bitbuf[i]);
-    std::fputc('\n', outfile);
+        appendf(outfile, i == 0 ? "%02X" : " %02X", bitbuf[i]);
+    outfile += '\n';
 }
 
-int writesrecord(const unsigned char bitbuf[16], FILE *outfile, int offset)
+void writesrecord(const unsigned char bitbuf[16], std::string &outfile, int offset)
 {
     auto address = static_cast<unsigned>(offset);
-    std::fprintf(outfile, "S113%04X", address);
+    appendf(outfile, "S113%04X", address);
     for (int i = 0; i < 16; i++)
-        std::fprintf(outfile, "%02X", bitbuf[i]);
-    return std::fprintf(outfile, "%02X\n", srecchecksum(0x13, address, bitbuf, 16));
+        appendf(outfile, "%02X", bitbuf[i]);
+    appendf(outfile, "%02X\n", srecchecksum(0x13, address, bitbuf, 16));
 }
 
-void writeihex(const unsigned char bitbuf[16], FILE *outfile, int offset)
+void writeihex(const unsigned char bitbuf[16], std::string &outfile, int offset)
 {
     auto address = static_cast<unsigned>(offset);
-    std::fprintf(outfile, ":10%04X00", address);
+    appendf(outfile, ":10%04X00", address);
     for (int i = 0; i < 16; i++)
-        std::fprintf(outfile, "%02X", bitbuf[i]);
-    std::fprintf(outfile, "%02X\n", ihexchecksum(0x10, address, 0x00, bitbuf, 16));
+        appendf(outfile, "%02X", bitbuf[i]);
+    appendf(outfile, "%02X\n", ihexchecksum(0x10, address, 0x00, bitbuf, 16));
 }
 
 // The table holds MAXMODES entries whatever the description file asked for.
@@ -99,19 +100,19 @@ int imagerecords(const Gen &g)
     return g.gnmodes < 0 ? 0 : g.gnmodes;
 }
 
-void writeplug(Gen &g, int outfmt, FILE *outfile)
+void writeplug(Gen &g, int outfmt, std::string &outfile)
 {
     writeplug(g, outfmt, outfile, 0);
 }
 
-void writeplug(Gen &g, int outfmt, FILE *outfile, int chiprecords)
+void writeplug(Gen &g, int outfmt, std::string &outfile, int chiprecords)
 {
     int nmodes = imagerecords(g);
     // The S5 count below counts the records actually written.
     int nrecords = chiprecords > nmodes ? chiprecords : nmodes;
 
     if (outfmt == IMAGESREC)
-        std::fputs("S00D000076656C6C6F727967656EAB\n", outfile);
+        outfile += "S00D000076656C6C6F727967656EAB\n";
 
     const Settings settings = g.settings;
     unsigned char bitbuf[16];
@@ -143,9 +144,9 @@ void writeplug(Gen &g, int outfmt, FILE *outfile, int chiprecords)
 
     if (outfmt == IMAGESREC) {
         auto count = static_cast<unsigned>(nrecords);
-        std::fprintf(outfile, "S503%04X%02X\n", count, srecchecksum(0x03, count, nullptr, 0));
-        std::fputs("S9030000FC\n", outfile);
+        appendf(outfile, "S503%04X%02X\n", count, srecchecksum(0x03, count, nullptr, 0));
+        outfile += "S9030000FC\n";
     }
     if (outfmt == IMAGEINTEL)
-        std::fputs(":00000001FF\n", outfile);
+        outfile += ":00000001FF\n";
 }

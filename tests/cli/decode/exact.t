@@ -268,13 +268,12 @@ mode 2
 run: vellorydecode -e -W
 set: band 'UHF ranges 2-5'
 --- stdin
-FF FF FF FF FF DF FF DF FD BF FF 73 BE 55 80 D6
-FF FF FF FF FF DF FF DF FD BF FF F2 20 71 B7 8D
+FF FF FF FF FF DF FF DF FD BF FF F9 F7 8D 9C 8A
+FF FF FF FF FF DF FF DF FD BF FF D1 1F 56 DF 07
 --- stdout
 {exacthead}
 nmodes 2;
 greffreq 25.0;
-rxvcosplit 400.0;
 mode 1
 {
 {notones}
@@ -283,8 +282,8 @@ mode 1
 	scantype none;
 	tbscan no;
 {squelch}
-	txfreq 526.04;
-	rxfreq 421.13695;
+	txfreq 420.9143;
+	rxfreq 424.0431;
 };
 mode 2
 {
@@ -294,16 +293,52 @@ mode 2
 	scantype none;
 	tbscan no;
 {squelch}
-	txfreq 431.633;
-	rxfreq 421.9349;
+	txfreq 421.4287;
+	rxfreq 474.93;
+};
+=== refgreffreqrange
+# Under the step of 1000 Hz, tried before 25 Hz, the first text of the
+# counters gives another VCO range; a text of the same counters on
+# the record's range brings both records back.
+run: vellorydecode -e -W
+set: band 'UHF ranges 2-5'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF 73 BE 55 80 D6
+FF FF FF FF FF DF FF DF FD BF FF F2 20 71 B7 8D
+--- stdout
+{exacthead}
+nmodes 2;
+greffreq 1000.0;
+rxvcosplit 400.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 526.784;
+	rxfreq 421.714;
+};
+mode 2
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 427.688;
+	rxfreq 453.632;
 };
 === refgreffreq16
 # The largest of the smallest values tried, 16 Hz, in the 800 band: no other
-# value brings the transmit VCO range back.
+# value brings the record back.
 run: vellorydecode -e -8
 set: band 800
 --- stdin
-FF FF FF FF FF DF FF DF FD BF FF B1 C2 4C 66 86
+FF FF FF FF FF DF FF DF FD BF FF B2 69 A2 2C D2
 --- stdout
 {exacthead}
 nmodes 1;
@@ -316,8 +351,31 @@ mode 1
 	scantype none;
 	tbscan no;
 {squelch}
-	txfreq 921.58;
-	rxfreq 624.973984;
+	txfreq 944.2;
+	rxfreq 645.812;
+};
+=== refgreffreq800range
+# The transmit VCO range that no value but 16 Hz brought back under the
+# first text of the counters comes back under 1250 Hz with a text of the
+# same counters on the record's range.
+run: vellorydecode -e -8
+set: band 800
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF B1 C2 4C 66 86
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 1250.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 873.9575;
+	rxfreq 639.615;
 };
 === notfound
 # The squelch type code 2, which no text gives: the block names the nearest
@@ -507,3 +565,18 @@ FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FE
 # mode {n}: a blank record, no mode
 --- stderr
 warning: the image holds more than 256 records; records beyond 256 were not decoded
+=== splitrun
+# 49.9975 MHz is on no 6250 Hz step: the record transmits on 50.0 MHz, on
+# the VCO range below the split at 50.0 MHz. A text of those counters below
+# the split brings it back without a split statement (none at 1000 MHz).
+run: vellorydecode -e -L
+set: band 'low band'
+set: reffreq 6250
+set: txfreq 49.999
+set: rxfreq 52.40625
+--- stdin
+FF FF FF FF FF DF FF DF FC BF FF 76 44 0B 3D 76
+--- stdout
+{onemode}
+	rxextender yes;
+};
