@@ -31,10 +31,13 @@ std::string expand(const char *lines)
 
 std::string decodetext(const char *record, unsigned rtype)
 {
-    unsigned binbuf[RECORDSIZE];
+    unsigned char binbuf[RECORDSIZE];
     std::istringstream hex(record);
-    for (unsigned &b : binbuf)
-        hex >> std::hex >> b;
+    for (unsigned char &b : binbuf) {
+        unsigned v = 0;
+        hex >> std::hex >> v;
+        b = static_cast<unsigned char>(v);
+    }
     std::string s;
     decode(s, rtype, binbuf);
     return s;

@@ -150,31 +150,6 @@ TEST(writeplug, binarybytesuntranslated)
     EXPECT_EQ(lines(image(g, 2)).front(), "0A 0D 1A" + rechex.substr(8));
 }
 
-TEST(writers, onerecord)
-{
-    const unsigned char bytes[16] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07,
-                                     0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x0F};
-    std::string f;
-    writehex(bytes, f);
-    EXPECT_EQ(f, "00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F\n");
-
-    f.clear();
-    writesrecord(bytes, f, 0x1230);
-    EXPECT_EQ(f, "S1131230000102030405060708090A0B0C0D0E0F32\n");
-
-    f.clear();
-    writeihex(bytes, f, 0x1230);
-    EXPECT_EQ(f, ":10123000000102030405060708090A0B0C0D0E0F36\n");
-
-    f.clear();
-    writebinary(bytes, f);
-    EXPECT_EQ(f, std::string(reinterpret_cast<const char *>(bytes), 16));
-
-    unsigned char buf[16] = {};
-    onebits(buf);
-    EXPECT_EQ(std::string(reinterpret_cast<const char *>(buf), 16), blankbin);
-}
-
 TEST(writeplug, paddedtoachip)
 {
     Genrun run;

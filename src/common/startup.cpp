@@ -27,8 +27,18 @@ int guardstdfds()
     return closed;
 }
 
-void reportunknown(const char *program, const char *word)
+longoption answerlongoption(int argc, char *const *argv, const char *optstring, void (*printhelp)(const char *),
+                            const char *versionline)
 {
-    Diagnostics messages{[](const Diagnostic &d) { printmessage(d, stderr); }};
-    unknownoption(&messages, program, word);
+    const char *unknown = nullptr;
+    longoption found = findlongoption(argc, argv, optstring, &unknown);
+    if (found == LONGHELP) {
+        printhelp(argv[0]);
+    } else if (found == LONGVERSION) {
+        fputs(versionline, stdout);
+    } else if (found == LONGUNKNOWN) {
+        Diagnostics messages{[](const Diagnostic &d) { printmessage(d, stderr); }};
+        unknownoption(&messages, argv[0], unknown);
+    }
+    return found;
 }

@@ -4,23 +4,8 @@
 #pragma once
 
 #include "encoder.h"
+#include "image.h"
 #include "mode.h"
-
-constexpr int RECORDSIZE = 16;
-
-// The forms of an image of records: the generator writes each, the
-// decoder reads each, as the options of both choose them.
-enum imageform { IMAGEBINARY = 1, IMAGEHEX = 2, IMAGESREC = 3, IMAGEINTEL = 4 };
-
-// The EPROMs an image is written into: the generator pads an image to one
-// (-p), and the decoder tells a dump of one by its size.
-struct Chip {
-    const char *name;
-    long bytes;
-};
-inline constexpr Chip chips[] = {
-    {"2716", 2048}, {"2732", 4096}, {"2764", 8192}, {"27128", 16384}, {"27256", 32768}, {"27512", 65536},
-};
 
 enum fieldid {
     FSCANLIST, FTXSQUELCH, FTXMPL, FRXSQUELCH, FRXMPL, FTIMEOUT, FTXPOWER, FREFFREQ, FSCANTYPE, FTBSCAN,

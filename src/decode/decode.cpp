@@ -43,11 +43,9 @@ void wordline(std::string &out, const char *statement, fieldid id, unsigned valu
 
 } // namespace
 
-void decode(std::string &out, unsigned radio, std::span<const unsigned, RECORDSIZE> record)
+void decode(std::string &out, unsigned radio, std::span<const unsigned char, RECORDSIZE> record)
 {
-    unsigned char r[RECORDSIZE];
-    for (size_t i = 0; i < RECORDSIZE; i++)
-        r[i] = static_cast<unsigned char>(record[i] & 0xFF);
+    const unsigned char *r = record.data();
     bool valid = radio >= RADIOLOW && radio <= RADIO800;
     Recordfields f = readrecord(r, valid ? static_cast<band>(radio - 1) : HIGHBAND);
 

@@ -32,35 +32,6 @@ bool readfailed(const Input &in)
     return in.readerror != 0 && in.pos >= in.bytes.size();
 }
 
-namespace {
-
-void vappendf(std::string &to, const char *fmt, va_list ap)
-{
-    char small[256];
-    va_list again;
-    va_copy(again, ap);
-    int n = std::vsnprintf(small, sizeof small, fmt, ap);
-    if (n >= 0 && static_cast<std::size_t>(n) < sizeof small) {
-        to.append(small, static_cast<std::size_t>(n));
-    } else if (n >= 0) {
-        std::size_t at = to.size();
-        to.resize(at + static_cast<std::size_t>(n) + 1);
-        std::vsnprintf(to.data() + at, static_cast<std::size_t>(n) + 1, fmt, again);
-        to.resize(at + static_cast<std::size_t>(n));
-    }
-    va_end(again);
-}
-
-} // namespace
-
-void appendf(std::string &to, const char *fmt, ...)
-{
-    va_list ap;
-    va_start(ap, fmt);
-    vappendf(to, fmt, ap);
-    va_end(ap);
-}
-
 void outtext(Decoder &d, std::string_view text)
 {
     d.io->out(text);
@@ -79,12 +50,10 @@ void errtext(Decoder &d, std::string_view text)
 
 void notef(Decoder &d, Severity severity, long long line, int mode, int column, const char *fmt, ...)
 {
-    std::string text;
     va_list ap;
     va_start(ap, fmt);
-    vappendf(text, fmt, ap);
+    vreportf(d.io->messages, severity, line, mode, column, fmt, ap);
     va_end(ap);
-    report(d.io->messages, Diagnostic{severity, line, mode, column, std::move(text)});
 }
 
 void outf(Decoder &d, const char *fmt, ...)
@@ -306,50 +275,49 @@ int run(Decoder &d, const std::vector<std::string> &words)
         head += '\n';
     outtext(d, head);
 
+    Image &image = d.image;
+    image.name = name;
+    image.recordlimit = opt.exact ? EXACTRECORDS : MAXRECORDS;
     // A chip holds the image and blank records after it: records beyond the
     // buffer that are blank lose nothing (the generator pads them back with
     // -p), so only one that is not blank is warned of.
-    d.blanktail = 1;
-    if (opt.exact) {
-        d.recordlimit = EXACTRECORDS;
-        d.formhints = 1;
-    }
+    image.blanktail = true;
     Input in = d.io->read();
-    int status = readimage(d, in, opt.infmt, name.c_str());
+    int status = loadimage(d, in.bytes, in.readerror, opt.infmt, opt.exact != 0);
     // A dump longer than the records read, blank beyond them, comes back
     // through -p: a chip's image of its defined records.
     std::string pad =
-        opt.exact && status == EXITOK && !d.overflow ? padoption(d.maxused / RECORDSIZE, d.imageextent) : "";
+        opt.exact && status == EXITOK && !image.overflow ? padoption(image.used / RECORDSIZE, image.extent) : "";
     if (!pad.empty())
         outf(d,
              "# Decoded exactly from a dump of %llu bytes: vellorygen -p %s turns this file into the same image,"
              " except where a warning said otherwise\n\n",
-             static_cast<unsigned long long>(d.imageextent), pad.c_str());
+             static_cast<unsigned long long>(image.extent), pad.c_str());
     else if (opt.exact)
         outtext(d, "# Decoded exactly: vellorygen turns this file into the same image,"
                    " except where a warning said otherwise\n\n");
     if (status != EXITOK)
         return status;
-    warnband(d, d.maxused / RECORDSIZE);
+    warnband(d, image.used / RECORDSIZE);
     if (opt.exact) {
         // The exact decoding drops nothing without a word: the generator
         // writes whole records only, so a part of one cannot come back.
-        if (d.maxused % RECORDSIZE != 0)
+        if (image.used % RECORDSIZE != 0)
             errf(d, "warning: the image ends in %d bytes that make no whole record; they were not decoded\n",
-                 d.maxused % RECORDSIZE);
-        if (pad.empty() && !d.overflow && d.imageextent > static_cast<uint64_t>(d.maxused))
+                 image.used % RECORDSIZE);
+        if (pad.empty() && !image.overflow && image.extent > static_cast<uint64_t>(image.used))
             errf(d,
                  "warning: blank bytes follow the records up to byte %llu, a size vellorygen -p does not pad to;"
                  " they were not decoded\n",
-                 static_cast<unsigned long long>(d.imageextent));
-        decodeexact(d, pad.empty() ? d.maxused / RECORDSIZE : definedrecords(d, d.maxused / RECORDSIZE));
+                 static_cast<unsigned long long>(image.extent));
+        decodeexact(d, pad.empty() ? image.used / RECORDSIZE : definedrecords(image, image.used / RECORDSIZE));
         return EXITOK;
     }
 
-    for (int n = 1; n <= d.maxused / RECORDSIZE; n++) {
+    for (int n = 1; n <= image.used / RECORDSIZE; n++) {
         std::string block;
         appendf(block, "mode %d\n{\n", n);
-        decode(block, d.radio, d.bigbuf[n - 1]);
+        decode(block, d.radio, std::span<const unsigned char, RECORDSIZE>(&image.bytes[static_cast<std::size_t>((n - 1) * RECORDSIZE)], RECORDSIZE));
         block += "};\n";
         outtext(d, block);
         if (d.io->outfailed())

@@ -24,10 +24,10 @@ bool isblank(const Byte *r)
 
 } // namespace
 
-int definedrecords(const Decoder &d, int nrecords)
+int definedrecords(const Image &image, int nrecords)
 {
     int n = nrecords;
-    while (n > 0 && isblank(d.bigbuf[n - 1]))
+    while (n > 0 && isblank(image.bytes.data() + static_cast<std::size_t>(n - 1) * RECORDSIZE))
         n--;
     return n;
 }
@@ -63,12 +63,11 @@ bool inband(const Checkmode &m, bool tx, band b)
     return at == b || (b == BAND800 && at == ABOVEBANDS);
 }
 
-// The text of each of the first nrecords records of the image for a radio
-// of band b. With inbandonly, false at the first frequency of a text
-// outside the band, the records after it left without a text; the
-// frequencies of the reference code 1 wait for the greffreq chosen for all
-// records.
-bool recordtexts(const Decoder &d, Exactimage &x, int nrecords, band b, bool inbandonly)
+// The text of each of the first nrecords records of the image for a radio of
+// band b. With inbandonly, false at the first frequency of a text outside
+// the band, the records after it left without a text; the frequencies of
+// the reference code 1 wait for the greffreq chosen for all records.
+bool recordtexts(Exactimage &x, const Image &image, int nrecords, band b, bool inbandonly)
 {
     const Settings any = anysplits();
     x = Exactimage{};
@@ -76,7 +75,7 @@ bool recordtexts(const Decoder &d, Exactimage &x, int nrecords, band b, bool inb
     x.n = nrecords < EXACTRECORDS ? nrecords : EXACTRECORDS;
     for (int i = 0; i < x.n; i++) {
         for (int k = 0; k < RECORDSIZE; k++)
-            x.image[i][k] = static_cast<unsigned char>(d.bigbuf[i][k] & 0xFF);
+            x.image[i][k] = image.bytes[static_cast<std::size_t>(i * RECORDSIZE + k)];
         x.defined[i] = !isblank(x.image[i]);
         if (!x.defined[i])
             continue;
@@ -116,10 +115,11 @@ bool fits(const Exactimage &x, bool rebuilt)
 
 void warnband(Decoder &d, int nrecords)
 {
+    const Image &image = d.image;
     unsigned radiotype = d.radio;
     auto x = std::make_unique<Exactimage>();
     auto named = static_cast<band>(radiotype - RADIOLOW);
-    if (recordtexts(d, *x, nrecords, named, true)) {
+    if (recordtexts(*x, image, nrecords, named, true)) {
         imagetext(*x);
         if (fits(*x, false))
             return;
@@ -128,7 +128,7 @@ void warnband(Decoder &d, int nrecords)
     for (int b = LOWBAND; b < ABOVEBANDS; b++) {
         if (b == named)
             continue;
-        if (!recordtexts(d, *x, nrecords, static_cast<band>(b), true))
+        if (!recordtexts(*x, image, nrecords, static_cast<band>(b), true))
             continue;
         imagetext(*x);
         if (!fits(*x, true))
@@ -154,7 +154,7 @@ void decodeexact(Decoder &d, int nrecords)
     // The image and its text take 80 KB: on the heap, not the caller's stack.
     auto held = std::make_unique<Exactimage>();
     Exactimage &x = *held;
-    recordtexts(d, x, nrecords, static_cast<band>(d.radio - 1), false);
+    recordtexts(x, d.image, nrecords, static_cast<band>(d.radio - 1), false);
     imagetext(x);
 
     std::string out;

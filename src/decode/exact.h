@@ -22,20 +22,14 @@ constexpr long long bandlowest[] = {0, 100000000, 250000000, 420000000, 55000000
 constexpr int lbtxsplits[3] = {LBVCO1TX, LBVCO2TX, LBVCO3TX};
 constexpr int lbrxsplits[3] = {LBVCO1RX, LBVCO2RX, LBVCO3RX};
 
-// One mode as its printed statements set it. Frequencies are whole hertz
-// and tones whole millionths of a hertz: what the scanner keeps of a decimal
-// text.
+// One mode as its printed statements set it: the mode definition the
+// generator keeps of them, but for the tones and frequencies, which are held
+// as the text prints them, whole millionths of a hertz and whole hertz.
 struct Checkmode {
-    int scanlist[32];
-    int scanlistsize;
-    int txdplflag, txdpl, txdplinv, txplflag, txmpl;
-    long long txplmillionths;
-    int rxdplflag, rxdpl, rxdplinv, rxplflag, rxmpl;
-    long long rxplmillionths;
-    int timeout, txpower, refreq, scantype, tbscan, p2scanmode, npscansource, squelchtype, p1scanmode;
+    Modestruct mode;
+    long long txplmillionths, rxplmillionths;
     int txfreqset, rxfreqset;
     long long txhz, rxhz;
-    int rxextender;
 };
 
 // The image being decoded, the text of each record as far as the language

@@ -49,34 +49,14 @@ void rxsquelchof(const Record r, band b, char *buf, size_t size)
 }
 
 // A one-part field by its word; a value without one, by its code.
-void wordof(fieldid id, const Record r, char *buf, size_t size, const char *noword)
+void wordof(const Recordfield &f, const Record r, char *buf, size_t size)
 {
-    unsigned v = fieldvalue(recordfield(id), r);
-    const char *w = fieldword(id, v);
+    unsigned v = fieldvalue(f, r);
+    const char *w = fieldword(f.id, v);
     if (w != nullptr)
         snprintf(buf, size, "%s", w);
     else
-        snprintf(buf, size, "code %u, which no %s statement gives", v, noword);
-}
-
-void txmplof(const Record r, band, char *buf, size_t size)
-{
-    wordof(FTXMPL, r, buf, size, "txmpl");
-}
-
-void rxmplof(const Record r, band, char *buf, size_t size)
-{
-    wordof(FRXMPL, r, buf, size, "rxmpl");
-}
-
-void timeoutof(const Record r, band b, char *buf, size_t size)
-{
-    snprintf(buf, size, "%d seconds", readrecord(r, b).timeout);
-}
-
-void txpowerof(const Record r, band, char *buf, size_t size)
-{
-    wordof(FTXPOWER, r, buf, size, "txpower");
+        snprintf(buf, size, "code %u, which no %s statement gives", v, f.name);
 }
 
 void reffreqof(const Record r, band, char *buf, size_t size)
@@ -84,47 +64,7 @@ void reffreqof(const Record r, band, char *buf, size_t size)
     if (fieldvalue(recordfield(FREFFREQ), r) == 1)
         snprintf(buf, size, "code 1, which only greffreq gives");
     else
-        wordof(FREFFREQ, r, buf, size, "reffreq");
-}
-
-void scantypeof(const Record r, band, char *buf, size_t size)
-{
-    wordof(FSCANTYPE, r, buf, size, "scantype");
-}
-
-void tbscanof(const Record r, band, char *buf, size_t size)
-{
-    wordof(FTBSCAN, r, buf, size, "tbscan");
-}
-
-void p2scanmodeof(const Record r, band b, char *buf, size_t size)
-{
-    snprintf(buf, size, "%u", readrecord(r, b).p2scanmode);
-}
-
-void npscansourceof(const Record r, band, char *buf, size_t size)
-{
-    wordof(FNPSCANSOURCE, r, buf, size, "npscansource");
-}
-
-void squelchtypeof(const Record r, band, char *buf, size_t size)
-{
-    wordof(FSQUELCHTYPE, r, buf, size, "squelchtype");
-}
-
-void p1scanmodeof(const Record r, band b, char *buf, size_t size)
-{
-    snprintf(buf, size, "%u", readrecord(r, b).p1scanmode);
-}
-
-void txrangeof(const Record r, band b, char *buf, size_t size)
-{
-    snprintf(buf, size, "VCO range %u", readrecord(r, b).txvbits);
-}
-
-void rxrangeof(const Record r, band b, char *buf, size_t size)
-{
-    snprintf(buf, size, "VCO range %u", readrecord(r, b).rxvbits);
+        wordof(recordfield(FREFFREQ), r, buf, size);
 }
 
 void frequencyof(const Record r, band b, bool tx, char *buf, size_t size)
@@ -159,17 +99,43 @@ void rxfreqof(const Record r, band b, char *buf, size_t size)
     frequencyof(r, b, false, buf, size);
 }
 
-void rxextenderof(const Record r, band, char *buf, size_t size)
-{
-    wordof(FRXEXTENDER, r, buf, size, "rxextender");
-}
-
-// By field, in the order of fieldid.
-constexpr Describer describers[NFIELDS] = {
-    scanlistof,   txsquelchof,  txmplof,    rxsquelchof,    rxmplof,       timeoutof,   txpowerof,
-    reffreqof,    scantypeof,   tbscanof,   p2scanmodeof,   npscansourceof, squelchtypeof, p1scanmodeof,
-    txrangeof,    rxrangeof,    txfreqof,   rxfreqof,       rxextenderof,
+// How the fields of the core's table are told: a number that the record's
+// reader gives, with its unit, or a describer of the field's own. Every
+// other field is told by the words of the core's table.
+struct Telling {
+    fieldid id;
+    Describer own;
+    long long (*number)(const Recordfields &f);
+    const char *before;
+    const char *after;
 };
+constexpr Telling tellings[] = {
+    {FSCANLIST, scanlistof, nullptr, "", ""},
+    {FTXSQUELCH, txsquelchof, nullptr, "", ""},
+    {FRXSQUELCH, rxsquelchof, nullptr, "", ""},
+    {FTIMEOUT, nullptr, [](const Recordfields &f) -> long long { return f.timeout; }, "", " seconds"},
+    {FREFFREQ, reffreqof, nullptr, "", ""},
+    {FP2SCANMODE, nullptr, [](const Recordfields &f) -> long long { return f.p2scanmode; }, "", ""},
+    {FP1SCANMODE, nullptr, [](const Recordfields &f) -> long long { return f.p1scanmode; }, "", ""},
+    {FTXRANGE, nullptr, [](const Recordfields &f) -> long long { return f.txvbits; }, "VCO range ", ""},
+    {FRXRANGE, nullptr, [](const Recordfields &f) -> long long { return f.rxvbits; }, "VCO range ", ""},
+    {FTXFREQ, txfreqof, nullptr, "", ""},
+    {FRXFREQ, rxfreqof, nullptr, "", ""},
+};
+
+void describe(const Recordfield &f, const Record r, band b, char *buf, size_t size)
+{
+    for (const Telling &t : tellings) {
+        if (t.id != f.id)
+            continue;
+        if (t.own != nullptr)
+            t.own(r, b, buf, size);
+        else
+            snprintf(buf, size, "%s%lld%s", t.before, t.number(readrecord(r, b)), t.after);
+        return;
+    }
+    wordof(f, r, buf, size);
+}
 
 } // namespace
 
@@ -180,8 +146,9 @@ void warnfields(Decoder &d, int mode, band b, const Record r, const Record again
             continue;
         char held[160];
         char given[160];
-        describers[f.id](r, b, held, sizeof held);
-        describers[f.id](again, b, given, sizeof given);
-        errf(d, "mode %d: %s: the image holds %s, the text gives %s\n", mode, f.name, held, given);
+        describe(f, r, b, held, sizeof held);
+        describe(f, again, b, given, sizeof given);
+        notef(d, Severity::warning, 0, mode, 0, "mode %d: %s: the image holds %s, the text gives %s", mode, f.name, held,
+              given);
     }
 }

@@ -44,30 +44,30 @@ void printsquelch(std::string &out, const char *dir, fieldid mplfield, int dplfl
 
 void printmode(std::string &out, const Record r, band b, const Checkmode &m)
 {
-    if (m.scanlistsize > 0) {
+    if (m.mode.scanlistsize > 0) {
         out += "\tnpscanlist";
-        for (int i = 0; i < m.scanlistsize; i++)
-            appendf(out, " %d", m.scanlist[i]);
+        for (int i = 0; i < m.mode.scanlistsize; i++)
+            appendf(out, " %d", m.mode.npscanlist[i]);
         out += ";\n";
     }
-    printsquelch(out, "tx", FTXMPL, m.txdplflag, m.txdpl, m.txdplinv, m.txplflag, m.txplmillionths, m.txmpl);
-    printsquelch(out, "rx", FRXMPL, m.rxdplflag, m.rxdpl, m.rxdplinv, m.rxplflag, m.rxplmillionths, m.rxmpl);
-    appendf(out, "\ttimeout %d;\n", m.timeout);
-    appendf(out, "\ttxpower %s;\n", fieldword(FTXPOWER, m.txpower ? 1 : 0));
+    printsquelch(out, "tx", FTXMPL, m.mode.txdplflag, m.mode.txdpl, m.mode.txdplinv, m.mode.txplflag, m.txplmillionths, m.mode.txmpl);
+    printsquelch(out, "rx", FRXMPL, m.mode.rxdplflag, m.mode.rxdpl, m.mode.rxdplinv, m.mode.rxplflag, m.rxplmillionths, m.mode.rxmpl);
+    appendf(out, "\ttimeout %d;\n", m.mode.timeout);
+    appendf(out, "\ttxpower %s;\n", fieldword(FTXPOWER, m.mode.txpower ? 1 : 0));
     // Without its own, a mode takes greffreq's.
-    if (m.refreq > 0)
-        appendf(out, "\treffreq %d;\n", m.refreq);
-    appendf(out, "\tscantype %s;\n", fieldword(FSCANTYPE, static_cast<unsigned>(m.scantype) & 3));
-    appendf(out, "\ttbscan %s;\n", yesno(FTBSCAN, m.tbscan));
+    if (m.mode.refreq > 0)
+        appendf(out, "\treffreq %d;\n", m.mode.refreq);
+    appendf(out, "\tscantype %s;\n", fieldword(FSCANTYPE, static_cast<unsigned>(m.mode.scantype) & 3));
+    appendf(out, "\ttbscan %s;\n", yesno(FTBSCAN, m.mode.tbscan));
     // The scan modes whenever they are not the default, whatever the scan
     // type: the record keeps them all the same.
-    if (m.scantype <= 1 || m.p1scanmode != 32)
-        appendf(out, "\tp1scanmode %d;\n", m.p1scanmode);
-    if (m.scantype == 0 || m.p2scanmode != 32)
-        appendf(out, "\tp2scanmode %d;\n", m.p2scanmode);
-    appendf(out, "\tnpscansource %s;\n", fieldword(FNPSCANSOURCE, m.npscansource ? 1 : 0));
+    if (m.mode.scantype <= 1 || m.mode.p1scanmode != 32)
+        appendf(out, "\tp1scanmode %d;\n", m.mode.p1scanmode);
+    if (m.mode.scantype == 0 || m.mode.p2scanmode != 32)
+        appendf(out, "\tp2scanmode %d;\n", m.mode.p2scanmode);
+    appendf(out, "\tnpscansource %s;\n", fieldword(FNPSCANSOURCE, m.mode.npscansource ? 1 : 0));
     // Code 2 has no word; its text is stdstd's.
-    unsigned squelch = static_cast<unsigned>(m.squelchtype) & 3;
+    unsigned squelch = static_cast<unsigned>(m.mode.squelchtype) & 3;
     appendf(out, "\tsquelchtype %s;\n", fieldword(FSQUELCHTYPE, squelch == 2 ? 3 : squelch));
     char text[32];
     if (m.txfreqset) {
@@ -83,5 +83,5 @@ void printmode(std::string &out, const Record r, band b, const Checkmode &m)
     if (b == LOWBAND)
         appendf(out, "\trxextender %s;\n", fieldword(FRXEXTENDER, 2 | (fieldvalue(recordfield(FRXEXTENDER), r) & 1)));
     else if (!m.rxfreqset)
-        appendf(out, "\trxextender %s;\n", m.rxextender ? "yes" : "no");
+        appendf(out, "\trxextender %s;\n", m.mode.rxextender ? "yes" : "no");
 }

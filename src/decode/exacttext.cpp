@@ -15,54 +15,20 @@ namespace {
 // A mode with every field at the generator's default.
 void checkinit(Checkmode *m)
 {
-    Modestruct d;
-    initmode(&d);
     *m = Checkmode{};
-    m->timeout = d.timeout;
-    m->txpower = d.txpower;
-    m->refreq = d.refreq;
-    m->scantype = d.scantype;
-    m->tbscan = d.tbscan;
-    m->p2scanmode = d.p2scanmode;
-    m->npscansource = d.npscansource;
-    m->squelchtype = d.squelchtype;
-    m->p1scanmode = d.p1scanmode;
-    m->rxextender = d.rxextender;
+    initmode(&m->mode);
+    m->mode.defined = 1;
 }
 
 // The mode definition the generator reads from the text: the scanner keeps
 // exactvalue of a decimal text.
 void tomode(const Checkmode &c, Modestruct *m)
 {
-    initmode(m);
-    m->defined = 1;
-    m->scanlistsize = c.scanlistsize;
-    for (int i = 0; i < c.scanlistsize; i++)
-        m->npscanlist[i] = c.scanlist[i];
-    m->txdplflag = c.txdplflag;
-    m->txdpl = c.txdpl;
-    m->txdplinv = c.txdplinv;
-    m->txplflag = c.txplflag;
+    *m = c.mode;
     m->txpl = exactvalue(c.txplmillionths);
-    m->txmpl = c.txmpl;
-    m->rxdplflag = c.rxdplflag;
-    m->rxdpl = c.rxdpl;
-    m->rxdplinv = c.rxdplinv;
-    m->rxplflag = c.rxplflag;
     m->rxpl = exactvalue(c.rxplmillionths);
-    m->rxmpl = c.rxmpl;
-    m->timeout = c.timeout;
-    m->txpower = c.txpower;
-    m->refreq = c.refreq;
-    m->scantype = c.scantype;
-    m->tbscan = c.tbscan;
-    m->p2scanmode = c.p2scanmode;
-    m->npscansource = c.npscansource;
-    m->squelchtype = c.squelchtype;
-    m->p1scanmode = c.p1scanmode;
     m->txfreq = c.txfreqset ? exactvalue(c.txhz) : 0.0;
     m->rxfreq = c.rxfreqset ? exactvalue(c.rxhz) : 0.0;
-    m->rxextender = c.rxextender;
 }
 
 constexpr int MAXCANDIDATES = 16;
@@ -191,7 +157,7 @@ void choosefrequency(const Record r, band b, Checkmode *m, bool tx, const Settin
 {
     long long cand[MAXCANDIDATES];
     // A mode without its own reference frequency has greffreq's.
-    int n = candidates(r, b, tx, m->refreq > 0 ? m->refreq : any.reffreq, cand);
+    int n = candidates(r, b, tx, m->mode.refreq > 0 ? m->mode.refreq : any.reffreq, cand);
     int *set = tx ? &m->txfreqset : &m->rxfreqset;
     long long *hz = tx ? &m->txhz : &m->rxhz;
     *set = 0;
@@ -363,7 +329,7 @@ void leaveout(const Record r, band b, Checkmode *m, const Settings &any)
         if (drop & 2) {
             t.rxfreqset = 0;
             if (rxcode == 2 || rxcode == 3)
-                t.rxextender = rxcode == 2 ? 1 : 0;
+                t.mode.rxextender = rxcode == 2 ? 1 : 0;
         }
         Distance d = distance(r, b, t, any);
         // The shorter text where both bring the record back as near.
@@ -383,31 +349,31 @@ void fromrecord(const Record r, band b, Checkmode *m, const Settings &any)
     Recordfields f = readrecord(r, b);
     for (int mode = 1; mode <= 32; mode++)
         if (f.scanlist & (1u << (mode - 1)))
-            m->scanlist[m->scanlistsize++] = mode;
-    squelchfrom(true, f.tx, &m->txdplflag, &m->txdpl, &m->txdplinv, &m->txplflag, &m->txplmillionths, &m->txmpl);
-    squelchfrom(false, f.rx, &m->rxdplflag, &m->rxdpl, &m->rxdplinv, &m->rxplflag, &m->rxplmillionths,
-                &m->rxmpl);
-    m->timeout = f.timeout;
-    m->txpower = f.txpower;
-    m->refreq = static_cast<int>(f.reffreq);
-    m->scantype = static_cast<int>(f.scantype);
-    m->tbscan = f.tbscan;
-    m->p2scanmode = static_cast<int>(f.p2scanmode);
-    m->npscansource = static_cast<int>(f.npscansource);
+            m->mode.npscanlist[m->mode.scanlistsize++] = mode;
+    squelchfrom(true, f.tx, &m->mode.txdplflag, &m->mode.txdpl, &m->mode.txdplinv, &m->mode.txplflag, &m->txplmillionths, &m->mode.txmpl);
+    squelchfrom(false, f.rx, &m->mode.rxdplflag, &m->mode.rxdpl, &m->mode.rxdplinv, &m->mode.rxplflag, &m->rxplmillionths,
+                &m->mode.rxmpl);
+    m->mode.timeout = f.timeout;
+    m->mode.txpower = f.txpower;
+    m->mode.refreq = static_cast<int>(f.reffreq);
+    m->mode.scantype = static_cast<int>(f.scantype);
+    m->mode.tbscan = f.tbscan;
+    m->mode.p2scanmode = static_cast<int>(f.p2scanmode);
+    m->mode.npscansource = static_cast<int>(f.npscansource);
     // Code 2 has no statement; stdstd is the nearest text.
-    m->squelchtype = f.squelchtype == 2 ? 3 : static_cast<int>(f.squelchtype);
-    m->p1scanmode = static_cast<int>(f.p1scanmode);
+    m->mode.squelchtype = f.squelchtype == 2 ? 3 : static_cast<int>(f.squelchtype);
+    m->mode.p1scanmode = static_cast<int>(f.p1scanmode);
     if (b == LOWBAND)
-        m->rxextender = (fieldvalue(recordfield(FRXEXTENDER), r) & 1) != 0 ? 0 : 1;
+        m->mode.rxextender = (fieldvalue(recordfield(FRXEXTENDER), r) & 1) != 0 ? 0 : 1;
     // The code without a reference frequency of the language: the text
     // names the one that brings back most of the frequency fields.
     constexpr int refs[3] = {5000, 6250, 4166};
     int best = 64;
     Checkmode tried = *m;
     for (int ref : refs) {
-        if (m->refreq != 0 && ref != m->refreq)
+        if (m->mode.refreq != 0 && ref != m->mode.refreq)
             continue;
-        tried.refreq = ref;
+        tried.mode.refreq = ref;
         choosefrequency(r, b, &tried, true, any);
         choosefrequency(r, b, &tried, false, any);
         leaveout(r, b, &tried, any);
@@ -426,7 +392,7 @@ void fromrecord(const Record r, band b, Checkmode *m, const Settings &any)
 bool fromrecordunder(const Record r, band b, Checkmode *m, const Settings &s)
 {
     Checkmode t = *m;
-    t.refreq = -1;
+    t.mode.refreq = -1;
     choosefrequency(r, b, &t, true, s);
     choosefrequency(r, b, &t, false, s);
     leaveout(r, b, &t, s);

@@ -34,20 +34,6 @@ namespace {
     exit(status);
 }
 
-// The whole of in; a read error stops it and is kept for the reader.
-Input readall(FILE *in, std::string *bytes)
-{
-    errno = 0;
-    char chunk[65536];
-    std::size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, in)) > 0)
-        bytes->append(chunk, n);
-    int err = 0;
-    if (ferror(in))
-        err = errno != 0 ? errno : EIO;
-    return Input{*bytes, 0, err};
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -71,6 +57,9 @@ int main(int argc, char **argv)
         in = stdin;
         return err;
     };
-    io.read = [&in, &bytes] { return readall(in, &bytes); };
+    io.read = [&in, &bytes] {
+        int err = readall(in, bytes);
+        return Input{bytes, 0, err};
+    };
     endrun(rundecode(std::vector<std::string>(argv, argv + argc), &io));
 }

@@ -1,37 +1,34 @@
-// The decoder's own data and operations: the image buffer and its readers,
-// the radio type, and the decoding of one mode record into the statements of
-// a mode block. Nothing here is shared with the generator but the core: the
-// record's fields and its encoder.
+// The decoder's own data and operations: a run's context, the reading of an
+// image (its forms are the core's), the radio type, the decoding of one mode
+// record into the statements of a mode block, the exact decoding and the
+// reading of CHIRP channel lists. Nothing here is shared with the generator
+// but the core: the record's fields, its encoder and the image forms.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "diagnostics.h"
+#include "image.h"
 #include "record.h"
 
 constexpr int MAXRECORDS = 128;
 constexpr int IMAGESIZE = RECORDSIZE * MAXRECORDS;
 // Exact decoding reads as many records as the generator writes.
 constexpr int EXACTRECORDS = 256;
-// One read of a hex or S-record line takes at most this many characters;
-// the buffer also holds the terminating zero.
-constexpr int LINEMAX = 255;
-constexpr int INBUFSIZE = LINEMAX + 2;
-
-constexpr uint64_t CHIPMAXBYTES = chips[std::size(chips) - 1].bytes;
-
 // The radio types, indexes into rtype: each chooses its frequency formulas.
 enum radiotype { RADIOLOW = 1, RADIOHIGH = 2, RADIOUHF1 = 3, RADIOUHF25 = 4, RADIO800 = 5 };
 
-// The forms an input may look like.
-enum imagelook { LOOKSNONE, LOOKSBINARY, LOOKSHEX, LOOKSSREC, LOOKSINTEL };
+inline constexpr char rtype[6][16] = {
+    "invalid", "low band", "high band", "UHF range 1", "UHF ranges 2-5", "800",
+};
+// The option that names each radio type, from RADIOLOW on.
+inline constexpr char bandoption[] = "LHUW8";
 
 // The bytes of the input, as one read of the whole file gave them. readerror
 // is the system error number that ended the read early, 0 if none: a
@@ -62,41 +59,13 @@ struct Decodeio {
     std::function<Input()> read;
 };
 
-// One run of the decoder: the image and the readers' counters, the radio
+// One run of the decoder: the image with the reader's counters, the radio
 // type and where the output goes. Every call of the library makes its own.
 struct Decoder {
     Decodeio *io = nullptr;
     // The radio type of the run, a radiotype.
     unsigned radio = RADIOHIGH;
-    // The image: record r holds image bytes 16 r to 16 r + 15. The S-record
-    // and binary readers address it by image byte address instead, as
-    // bigbuf[address / RECORDSIZE][address % RECORDSIZE].
-    unsigned bigbuf[EXACTRECORDS][RECORDSIZE] = {};
-    // The records the readers take: MAXRECORDS, or EXACTRECORDS for exact
-    // decoding.
-    int recordlimit = MAXRECORDS;
-    int offset = 0;     // hex lines accepted so far: the next record to fill
-    int maxused = 0;    // one past the highest image byte filled
-    // Set when the input held more than recordlimit records; the excess is
-    // dropped and the run says so once. With blanktail set, blank bytes
-    // beyond recordlimit records (a chip's padding) are dropped without a
-    // word.
-    int overflow = 0;
-    int blanktail = 0;
-    // One past the highest image byte the input gave, the bytes beyond the
-    // buffer included (of a binary input, as far as the largest chip once
-    // one was not blank): the size of the chip a dump was read from.
-    uint64_t imageextent = 0;
-    // The exact decoding names the form an input seems to be in when the
-    // reader of the form asked for refuses a line of it, or reads it as
-    // binary, and the line refused.
-    int formhints = 0;
-    imagelook binlook = LOOKSNONE;  // the look of a binary input, under formhints
-    // Intel HEX: data records go to bigbuf at ihexbase plus their address,
-    // which the extended address records set; the end record sets
-    // ihexended.
-    unsigned long ihexbase = 0;
-    int ihexended = 0;
+    Image image;
 };
 
 // Text for standard output, and a message, written as printf writes them.
@@ -111,21 +80,14 @@ void errtext(Decoder &d, std::string_view text);
 // it is about, without its line end.
 void notef(Decoder &d, Severity severity, long long line, int mode, int column, const char *fmt, ...)
     __attribute__((format(printf, 6, 7)));
-void appendf(std::string &to, const char *fmt, ...) __attribute__((format(printf, 2, 3)));
 
 // One run of vellorydecode: words are its command line, the program's name
 // first. Returns the exit status. Nothing here ends the process.
 int rundecode(const std::vector<std::string> &words, Decodeio *io);
 
-inline constexpr char rtype[6][16] = {
-    "invalid", "low band", "high band", "UHF range 1", "UHF ranges 2-5", "800",
-};
-// The option that names each radio type, from RADIOLOW on.
-inline constexpr char bandoption[] = "LHUW8";
-
 // Appends the statements of one mode block for the record to out, as a
 // radio of the radio type reads it.
-void decode(std::string &out, unsigned radio, std::span<const unsigned, RECORDSIZE> record);
+void decode(std::string &out, unsigned radio, std::span<const unsigned char, RECORDSIZE> record);
 
 // Exact decoding of the first nrecords records of the image: the global
 // statements and mode blocks that the generator turns into the same image,
@@ -141,37 +103,21 @@ std::string padoption(int nrecords, uint64_t extent);
 // exact decoding brings back every record, a message names that band and
 // its option.
 void warnband(Decoder &d, int nrecords);
-// The records of the first nrecords of the image up to the last that is
-// not blank.
-int definedrecords(const Decoder &d, int nrecords);
+// The records of the first nrecords up to the last that is not blank.
+int definedrecords(const Image &image, int nrecords);
 
-// The readers return the new value of maxused, or READBAD for input that is
-// not an image of their form.
-constexpr int READBAD = -1;
-int hexbin(Decoder &d, const char *inbuf);
-int srecbin(Decoder &d, const char *inbuf);
-int rawbin(Decoder &d, Input &in);
-// Intel HEX: one line, its CR LF or LF included. READBAD, with why set, for
-// a line that is no record, a wrong checksum among them.
-constexpr int IHEXMAXBYTES = 5 + 255;
-constexpr int IHEXLINEMAX = 1 + 2 * IHEXMAXBYTES;
-int ihexbin(Decoder &d, const char *inbuf, const char **why);
-// Reads one line of at most LINEMAX characters into inbuf (INBUFSIZE
-// characters); a longer line comes back in pieces. LF, CR LF and CR alone
-// each end a line, which keeps a LF at its end. Returns 0 at the end of the
-// input.
-int readline(char *inbuf, Input &in);
-// Reads the whole image from in, in the form infmt (an imageform), into
-// bigbuf and sets maxused. Reports bad input, and a read error naming the
-// input name, on standard error and returns the exit status for it; EXITOK
-// otherwise.
-int readimage(Decoder &d, Input &in, int infmt, const char *name);
-
-// The look of n bytes, the start of an input, or a line as fgets read it
-// (wholeline: then no byte after a zero came).
-imagelook looksof(const unsigned char *p, std::size_t n, bool wholeline);
-// "S-records, which -s reads" and the like.
-const char *lookname(imagelook look);
+// Reads the whole of in into bytes; returns the system error number of a
+// read that failed, 0 when the input came to its end.
+int readall(FILE *in, std::string &bytes);
+// Reads the image from input, in the form infmt (an imageform), into the
+// run's image (whose recordlimit and blanktail the caller sets): says the
+// reader's messages, after a refused line the form it looks like (every
+// hint the exact decoding gives with formhints), and when records beyond
+// recordlimit were dropped. Returns the exit status.
+int loadimage(Decoder &d, std::string_view input, int readerror, int infmt, bool formhints);
+// "S-records, which -s reads" and the like: a form and the option that
+// reads it.
+const char *lookname(imageform look);
 
 // The CSV reader of -c. A row's fields are zero-terminated texts in its
 // buffer; line is the physical line the row begins on. toolong: the row
@@ -204,9 +150,8 @@ struct Csvreader {
 int readcsvrow(Input &in, Csvreader *r, Csvrow *row);
 // vellorydecode -c: reads a CHIRP channel list from in and prints the
 // description file of its channels for the radio type, each checked
-// through the encoder; names on standard error every field the image holds
-// otherwise than the list says. Returns the exit status: EXITBAD after a
-// malformed row.
+// through the encoder; names every field the image holds otherwise than
+// the list says. Returns the exit status: EXITBAD after a malformed row.
 int decodechirp(Decoder &d, Input &in, const char *name);
 
 // The time on the "# Decoded" line, with its newline: the instant that
@@ -222,4 +167,3 @@ enum exitstatus {
     EXITOK = 0,
     EXITBAD = 14,       // the input is not an image of the chosen form
 };
-

@@ -103,8 +103,8 @@ void settleencoding(Gen &g);
 // The image writers. outfmt: an imageform. The image holds g.gnmodes
 // records, at most MAXMODES; with chiprecords above that, blank records
 // follow up to chiprecords, so that the image fills a chip.
-void writeplug(Gen &g, int outfmt, std::string &outfile);
-void writeplug(Gen &g, int outfmt, std::string &outfile, int chiprecords);
+void writeplug(Gen &g, int outfmt, std::string &out);
+void writeplug(Gen &g, int outfmt, std::string &out, int chiprecords);
 int imagerecords(const Gen &g);
 // The bytes of a chip for the argument of -p: an EPROM type of CHIPS, or a
 // size in bytes. CHIPNONE for neither, CHIPODD for a size that is no
@@ -115,11 +115,6 @@ constexpr long CHIPODD = -2;
 constexpr long CHIPHUGE = -3;
 constexpr long CHIPMAX = 65536;
 long chipbytes(const char *arg);
-void onebits(unsigned char bitbuf[16]);
-void writebinary(const unsigned char bitbuf[16], std::string &outfile);
-void writehex(const unsigned char bitbuf[16], std::string &outfile);
-void writesrecord(const unsigned char bitbuf[16], std::string &outfile, int offset);
-void writeihex(const unsigned char bitbuf[16], std::string &outfile, int offset);
 
 // The reports.
 void writerefcard(const Gen &g, std::string &reffile);

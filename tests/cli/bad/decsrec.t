@@ -34,7 +34,9 @@ s9030000FC
 invalid hex input line format
 === overlapping
 # Records that overlap across record boundaries, in S1 and S3 form: each
-# byte holds what the last record gave it.
+# byte holds what the last record gave it. Line 2 gives bytes 8-15 what line
+# 1 gave them, without a word; line 4 gives byte 4 another value, and the
+# warning names both lines.
 run: vellorydecode -s
 --- stdin
 S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F
@@ -54,3 +56,5 @@ mode 1
 };
 mode 2
 {notone}
+--- stderr
+warning: line 4 of standard input gives the byte at address 0x0004 the value F1, which line 1 gave FF; the image holds F1

@@ -37,18 +37,26 @@ run: vellorydecode -s
 s1130000ffffffffffdfffdfffbfffe123634c259f
 === randomhex
 # The random bytes of binary_random read as hex lines: the first line is
-# refused, after the header lines and before any mode block.
+# refused, after the header lines and before any mode block, and the
+# line that follows names the form it looks like and the option that reads it.
 run: vellorydecode -h
 --- stdin hex
 00 0A 9C 3E 1A D3 0D 7F 80 41 E5 26 B7 5A 0D C4
 FE 01 63 5B 9A 72 EF 10 4D 88 0A 2B F0 96 37 00
+--- stderr
+invalid hex input line format
+warning: line 1 of standard input: it looks like a binary image, which -b reads
 === randomsrec
 # The random bytes of binary_random read as S-records: the first line is
-# refused, after the header lines and before any mode block.
+# refused, after the header lines and before any mode block, and the
+# line that follows names the form it looks like and the option that reads it.
 run: vellorydecode -s
 --- stdin hex
 00 0A 9C 3E 1A D3 0D 7F 80 41 E5 26 B7 5A 0D C4
 FE 01 63 5B 9A 72 EF 10 4D 88 0A 2B F0 96 37 00
+--- stderr
+invalid hex input line format
+warning: line 1 of standard input: it looks like a binary image, which -b reads
 === srecdatanothex
 # A character that is no hex digit in an S-record's data would be read as a
 # wrong byte: the line is refused, like a line of no image form.

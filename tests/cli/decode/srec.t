@@ -12,7 +12,8 @@ S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F
 mode 3
 {worked}
 === overlap
-# A later record overwrites an earlier one.
+# A later record overwrites an earlier one, and the warning names both
+# lines and the first address they differ at.
 run: vellorydecode -b -s
 --- stdin
 S1130000FFFFFFFFF1B8FFDFFFBFFFE123634C25D4
@@ -21,6 +22,8 @@ S1050004FFDFXX
 {head}
 mode 1
 {notone}
+--- stderr
+warning: line 2 of standard input gives the byte at address 0x0004 the value FF, which line 1 gave F1; the image holds FF
 === shortcount
 # Counts too small for the address and checksum carry no data and leave the
 # image as long as it was.
