@@ -201,9 +201,14 @@ same <(sed -n 13p card) "$(for i in $(seq 8); do printf 0123456789; done)"
     for i in $(seq 100000); do echo "bogus$i"; done
     printf '};\n'
 } >in
+nearnone='an unknown word: no keyword is near it (vellorygen(5) lists them)'
 {
     echo 'unexpected token bogus1; expecting mode config statments at line 3'
-    for i in $(seq 5 100003); do echo "unexpected token at line $i"; done
+    echo "warning: line 3: mode 1: bogus1, $nearnone"
+    for i in $(seq 5 100003); do
+        echo "unexpected token at line $i"
+        echo "warning: line $((i - 1)): mode 1: bogus$((i - 3)), $nearnone"
+    done
 } >experr
 run "100,000 unknown words in a block are each reported and skipped" 0 "$gen"
 same out 'FF FF FF FF FF DF FF DF FC BF FF F2 62 0C 31 60'
@@ -211,6 +216,7 @@ same out 'FF FF FF FF FF DF FF DF FC BF FF F2 62 0C 31 60'
 for i in $(seq 100000); do echo 'bogus;'; done >in
 for i in $(seq 100000); do
     echo "unexpected token bogus; expecting global config statements at line $i"
+    echo "warning: line $i: bogus, $nearnone"
 done >experr
 run "100,000 unknown global statements are each reported" 0 "$gen" -b
 cmp -s out <(repeat '\377' 512) || fail "not the blank image"
@@ -357,7 +363,8 @@ wait "$linesjob"
 status=$?
 name="more than 2^32 lines"
 [ "$status" -eq 0 ] || fail "status $status"
-same lines.err "unexpected token bogus; expecting global config statements at line $manylines"
+same lines.err "unexpected token bogus; expecting global config statements at line $manylines
+warning: line $manylines: bogus, $nearnone"
 cmp -s lines.out <(repeat '\377' 512) || fail "not the blank image"
 
 [ $failures -eq 0 ] || { echo "$failures failures"; exit 1; }

@@ -16,6 +16,7 @@
 //                                 the same status, standard output and
 //                                 files, and standard error without the
 //                                 lines that begin "warning: "
+//   same without: -w             the same, and standard error the same too
 //   --- stdin                    sections; their lines are taken verbatim
 //   --- stdout
 //   --- stderr
@@ -99,6 +100,7 @@ struct Case {
     std::vector<std::pair<std::string, Section>> inputs, files;
     std::optional<fs::path> stdinpath;
     std::string alsowithout;
+    bool samewithout = false;   // standard error too
     std::vector<std::pair<std::string, std::string>> env;
 };
 
@@ -314,12 +316,13 @@ void parsetext(const std::string &where, const fs::path &base, const std::string
                 c.env.emplace_back(w[0].substr(0, eq), w[0].substr(eq + 1));
             else
                 ADD_FAILURE() << where << ": env: takes NAME=VALUE";
-        } else if (line.rfind("also without:", 0) == 0) {
+        } else if (line.rfind("also without:", 0) == 0 || line.rfind("same without:", 0) == 0) {
             std::vector<std::string> w = splitwords(line.substr(13));
+            c.samewithout = line[0] == 's';
             if (w.size() == 1)
                 c.alsowithout = w[0];
             else
-                ADD_FAILURE() << where << ": also without: takes an argument";
+                ADD_FAILURE() << where << ": " << line.substr(0, 13) << " takes an argument";
         } else if (line.rfind("set:", 0) == 0) {
             std::vector<std::string> w = splitwords(line.substr(4));
             if (w.size() == 2)
@@ -487,7 +490,7 @@ void runcase(const CaseRef &ref)
         if (a != c.alsowithout)
             argv.push_back(a);
     std::optional<Section> err = c.err;
-    if (err)
+    if (err && !c.samewithout)
         err->data = withoutwarnings(err->data);
     runonce(path, c, argv, err);
 }

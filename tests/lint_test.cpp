@@ -1,6 +1,7 @@
-// The lint of option -w, run as a user runs it: each case is a small
-// description file and the findings it must print, naming line and mode.
-// Every file is also run without -w, and the mode dump, the image, the
+// The lint, run as a user runs it: each case is a small description file and
+// the findings it must print, naming line and mode. Those where the image
+// holds another value than written are said by default, the others under -w
+// only. Every file runs both ways, and the mode dump, the image, the
 // reference card, the other messages and the status must be the same.
 
 #include <algorithm>
@@ -42,116 +43,151 @@ Run run(const std::string &input, bool lint)
     return result;
 }
 
-// Runs the file both ways and returns the lines that -w added in front of
-// the other messages.
-std::string findings(const std::string &input)
+// The findings of a run, in front of the other messages (the encoder's),
+// which are returned in rest.
+std::string warnings(const std::string &err, std::string *rest)
+{
+    std::istringstream lines(err);
+    std::string found;
+    std::string line;
+    rest->clear();
+    while (std::getline(lines, line)) {
+        if (line.rfind("warning: ", 0) == 0 && rest->empty())
+            found += line + "\n";
+        else
+            *rest += line + "\n";
+    }
+    return found;
+}
+
+struct Said {
+    std::string withw;      // the findings of a run with -w
+    std::string plain;      // and of one without
+};
+
+// Runs the file both ways and returns the findings of each.
+Said findings(const std::string &input)
 {
     Run plain = run(input, false);
     Run lint = run(input, true);
     EXPECT_EQ(lint.status, plain.status);
     EXPECT_EQ(lint.out, plain.out) << "the dump and the image";
     EXPECT_EQ(lint.card, plain.card) << "the reference card";
-    EXPECT_GE(lint.err.size(), plain.err.size());
-    size_t cut = lint.err.size() - std::min(lint.err.size(), plain.err.size());
-    EXPECT_EQ(lint.err.substr(cut), plain.err) << "the other messages";
-    return lint.err.substr(0, cut);
+    std::string lintrest;
+    std::string plainrest;
+    Said said{warnings(lint.err, &lintrest), warnings(plain.err, &plainrest)};
+    EXPECT_EQ(lintrest, plainrest) << "the other messages";
+    return said;
 }
+
+// A valid file: nothing said, with -w or without.
+void expectquiet(const std::string &input)
+{
+    Said said = findings(input);
+    EXPECT_EQ(said.withw, "") << "with -w";
+    EXPECT_EQ(said.plain, "") << "without -w";
+}
+
+// A case's findings without -w: the same as with it, none, or those given.
+const char *const bydefault = nullptr;
+const char *const underw = "";
 
 struct Case {
     const char *name;
     const char *input;
     const char *warnings;
+    const char *plain;
 };
 
 const Case cases[] = {
     {"a mode beyond nmodes", "nmodes 8;\nmode 9 { txfreq 146.52; rxfreq 146.52; };\n",
-     "warning: line 2: mode 9: a block for mode 9, the image holds modes 1 to 8: it is not in the image\n"},
+     "warning: line 2: mode 9: a block for mode 9, the image holds modes 1 to 8: it is not in the image\n", bydefault},
     {"a second block for a mode",
      "mode 1 {\n\ttxfreq 146.52;\n\trxfreq 146.52;\n};\nmode 1 {\n\ttxfreq 146.55;\n\trxfreq 146.55;\n};\n",
-     "warning: line 5: mode 1: a second block for mode 1, it replaces the block of line 1 whole\n"},
+     "warning: line 5: mode 1: a second block for mode 1, it replaces the block of line 1 whole\n", underw},
     {"a transmit frequency above the bands", "mode 1 { rxfreq 146.52;\n txfreq 1200.0; };\n",
      "warning: line 2: mode 1: txfreq 1200.0, above every band of the radio (the 800 band ends below 950 MHz): "
-     "it is programmed with the 800 band's formulas\n"},
+     "it is programmed with the 800 band's formulas\n", underw},
     {"a receive frequency above the bands", "mode 1 { txfreq 851.0125; rxfreq 980.0; };\n",
      "warning: line 1: mode 1: rxfreq 980.0, above every band of the radio (the 800 band ends below 950 MHz): "
-     "it is programmed with the 800 band's formulas\n"},
+     "it is programmed with the 800 band's formulas\n", underw},
     {"a frequency past 32 bits of hertz", "mode 1 { txfreq 5000.0; rxfreq 146.52; };\n",
      "warning: line 1: mode 1: txfreq 5000.0, more hertz than the record's 32 bits hold: the image holds "
-     "705.032704 MHz\n"},
+     "705.032704 MHz\n", bydefault},
     {"transmit and receive in two bands", "mode 1 {\n txfreq 146.52;\n rxfreq 446.0;\n};\n",
      "warning: line 3: mode 1: rxfreq 446.0, in UHF ranges 2-5, and txfreq 146.52 (line 2) in the high band: "
-     "one radio holds one band\n"},
+     "one radio holds one band\n", underw},
     {"no receive frequency", "\n\nmode 2 { txfreq 146.52; };\n",
-     "warning: line 3: mode 2: no rxfreq, the image holds a receive frequency of 0 Hz\n"},
+     "warning: line 3: mode 2: no rxfreq, the image holds a receive frequency of 0 Hz\n", underw},
     {"no transmit frequency", "mode 3 {\n rxfreq 146.52;\n};\n",
-     "warning: line 1: mode 3: no txfreq, the image holds a transmit frequency of 0 Hz\n"},
+     "warning: line 1: mode 3: no txfreq, the image holds a transmit frequency of 0 Hz\n", underw},
     {"a DPL digit 8", "mode 1 { txfreq 146.52; rxfreq 146.52;\n txdpl 028; };\n",
-     "warning: line 2: mode 1: txdpl 028, 8 is not an octal digit: the image holds code 002\n"},
+     "warning: line 2: mode 1: txdpl 028, 8 is not an octal digit: the image holds code 002\n", bydefault},
     {"a DPL digit 9", "mode 4 { txfreq 146.52; rxfreq 146.52; rxdpl 149; };\n",
-     "warning: line 1: mode 4: rxdpl 149, 9 is not an octal digit: the image holds code 014\n"},
+     "warning: line 1: mode 4: rxdpl 149, 9 is not an octal digit: the image holds code 014\n", bydefault},
     {"a DPL code with a leading 8", "mode 1 { txfreq 146.52; rxfreq 146.52; rxdpl 800; };\n",
-     "warning: line 1: mode 1: rxdpl 800, 8 is not an octal digit: the image holds no code\n"},
+     "warning: line 1: mode 1: rxdpl 800, 8 is not an octal digit: the image holds no code\n", bydefault},
     {"a DPL code of four digits", "mode 1 { txfreq 146.52; rxfreq 146.52; rxdpl 0234; txdpl 1234; };\n",
      "warning: line 1: mode 1: rxdpl 0234, more than three digits: the image holds code 234\n"
-     "warning: line 1: mode 1: txdpl 1234, more than three digits: the image holds code 234\n"},
+     "warning: line 1: mode 1: txdpl 1234, more than three digits: the image holds code 234\n", bydefault},
     {"no standard DPL code", "mode 1 { txfreq 146.52; rxfreq 146.52; txdpl 024; };\n",
-     "warning: line 1: mode 1: txdpl 024, not a standard code: it is programmed as written\n"},
+     "warning: line 1: mode 1: txdpl 024, not a standard code: it is programmed as written\n", underw},
     {"DPL code 000", "mode 1 { txfreq 146.52; rxfreq 146.52; txdpl 000; };\n",
-     "warning: line 1: mode 1: txdpl 000, code 000: the image holds no code\n"},
+     "warning: line 1: mode 1: txdpl 000, code 000: the image holds no code\n", underw},
     {"a label longer than the card's 80",
      "mode 1 { txfreq 146.52; rxfreq 146.52;\n label \"123456789012345678901234567890123456789012345678901234567890"
      "123456789012345678901234567890\"; };\n",
-     "warning: line 2: mode 1: label of 90 characters, the card holds its first 80\n"},
+     "warning: line 2: mode 1: label of 90 characters, the card holds its first 80\n", underw},
     {"a scan list entry above 32",
      "mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri;\n npscanlist 1 40; };\n",
-     "warning: line 2: mode 1: npscanlist entry 40, the record holds modes 1 to 32: the image scans mode 8\n"},
+     "warning: line 2: mode 1: npscanlist entry 40, the record holds modes 1 to 32: the image scans mode 8\n", bydefault},
     {"a scan list entry 0", "mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 0 1; };\n",
-     "warning: line 1: mode 1: npscanlist entry 0, the record holds modes 1 to 32: the image scans mode 32\n"},
+     "warning: line 1: mode 1: npscanlist entry 0, the record holds modes 1 to 32: the image scans mode 32\n", bydefault},
     {"a scan list entry without its mode",
      "mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 1 5; };\n",
-     "warning: line 1: mode 1: npscanlist entry 5, no mode 5 in the image: the radio scans a blank mode\n"},
+     "warning: line 1: mode 1: npscanlist entry 5, no mode 5 in the image: the radio scans a blank mode\n", underw},
     {"a priority mode above 32",
      "mode 1 { txfreq 146.52; rxfreq 146.52; scantype sglpri;\n\n p1scanmode 40; };\n",
      "warning: line 3: mode 1: p1scanmode 40, the record holds modes 1 to 32: the image holds the priority 1 "
-     "mode 8\n"},
+     "mode 8\n", bydefault},
     {"a priority mode without its mode",
      "mode 1 { txfreq 146.52; rxfreq 146.52; scantype dblpri; p1scanmode 1; p2scanmode 7; };\n",
      "warning: line 1: mode 1: p2scanmode 7, no mode 7 in the image: the radio watches a blank mode as "
-     "priority 2\n"},
+     "priority 2\n", underw},
     {"a priority scan without its priority mode", "mode 1 { txfreq 146.52; rxfreq 146.52; scantype sglpri; };\n",
      "warning: line 1: mode 1: scantype sglpri, no p1scanmode: the priority 1 mode is 32, which is not in the "
-     "image\n"},
+     "image\n", underw},
     {"a priority mode of a scan type without one",
      "mode 1 { txfreq 146.52; rxfreq 146.52; p1scanmode 1; };\n",
-     "warning: line 1: mode 1: p1scanmode 1, scantype none has no priority channel: it has no effect\n"},
+     "warning: line 1: mode 1: p1scanmode 1, scantype none has no priority channel: it has no effect\n", underw},
     {"a scan list that is not scanned", "mode 1 { txfreq 146.52; rxfreq 146.52; npscanlist 1; };\n",
-     "warning: line 1: mode 1: npscanlist with scantype none, the default: the radio does not scan the list\n"},
+     "warning: line 1: mode 1: npscanlist with scantype none, the default: the radio does not scan the list\n", underw},
     {"a scanned mode of another band",
      "mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 2; };\n"
      "mode 2 { txfreq 462.5625; rxfreq 462.5625; };\n",
      "warning: line 1: mode 1: npscanlist entry 2, mode 2 is in UHF ranges 2-5 and this mode in the high band: "
-     "one radio holds one band\n"},
+     "one radio holds one band\n", underw},
     {"a transmit tone the record cannot hold", "mode 1 { txfreq 146.52; rxfreq 146.52; txpl 600.0; };\n",
      "warning: line 1: mode 1: txpl 600.0, out of range (18.1 to 453.5 Hz on transmit): the image holds 254.1 "
-     "Hz\n"},
+     "Hz\n", bydefault},
     {"the highest transmit tone that fits", "mode 1 { txfreq 146.52; rxfreq 146.52; txpl 453.5; };\n",
-     "warning: line 1: mode 1: txpl 453.5, not a standard tone: it is programmed as written\n"},
+     "warning: line 1: mode 1: txpl 453.5, not a standard tone: it is programmed as written\n", underw},
     {"the next 0.1 Hz", "mode 1 { txfreq 146.52; rxfreq 146.52; txpl 453.6; };\n",
      "warning: line 1: mode 1: txpl 453.6, out of range (18.1 to 453.5 Hz on transmit): the image holds 254.1 "
-     "Hz\n"},
+     "Hz\n", bydefault},
     {"a receive tone out of range", "mode 1 { txfreq 146.52; rxfreq 146.52; rxpl 300.0; };\n",
      "warning: line 1: mode 1: rxpl 300.0, out of range (61.2 to 267.8 Hz on receive): the image holds 254.1 "
-     "Hz\n"},
+     "Hz\n", bydefault},
     {"a tone of 0 Hz", "mode 1 { txfreq 146.52; rxfreq 146.52; rxpl 0.0; };\n",
-     "warning: line 1: mode 1: rxpl 0.0, the image holds no tone\n"},
+     "warning: line 1: mode 1: rxpl 0.0, the image holds no tone\n", underw},
     {"NO after a tone", "mode 1 { txfreq 146.52; rxfreq 146.52; txpl 100.0;\n txpl no; };\n",
-     "warning: line 2: mode 1: txpl no, does not withdraw txpl 100.0 of line 1: the image holds the tone\n"},
+     "warning: line 2: mode 1: txpl no, does not withdraw txpl 100.0 of line 1: the image holds the tone\n", bydefault},
     {"NO after a code", "mode 1 { txfreq 146.52; rxfreq 146.52; rxdpl 023;\n rxdpl no; };\n",
-     "warning: line 2: mode 1: rxdpl no, does not withdraw rxdpl 023 of line 1: the image holds the code\n"},
+     "warning: line 2: mode 1: rxdpl no, does not withdraw rxdpl 023 of line 1: the image holds the code\n", bydefault},
     {"a code after a tone", "mode 1 { txfreq 146.52; rxfreq 146.52; txpl 100.0;\n txdpl 023; };\n",
-     "warning: line 2: mode 1: txdpl 023, replaces txpl 100.0 of line 1: one direction holds a tone or a code\n"},
+     "warning: line 2: mode 1: txdpl 023, replaces txpl 100.0 of line 1: one direction holds a tone or a code\n", underw},
     {"a statement twice in a block", "mode 1 { txfreq 146.52; rxfreq 146.52;\n txfreq 146.55; };\n",
-     "warning: line 2: mode 1: txfreq 146.55, the block's second txfreq: it replaces that of line 1\n"},
+     "warning: line 2: mode 1: txfreq 146.55, the block's second txfreq: it replaces that of line 1\n", underw},
     {"each value word in a statement's second",
      "mode 1 { txfreq 146.52; rxfreq 146.52; npscansource fixed; txpower high; "
      "scantype none; squelchtype stdstd; tbscan no; txmpl no;\n"
@@ -178,76 +214,80 @@ const Case cases[] = {
      "warning: line 6: mode 3: scantype nonpri, the block's second scantype: it replaces that of line 5\n"
      "warning: line 6: mode 3: squelchtype stdstd, the block's second squelchtype: it replaces that of line 5\n"
      "warning: line 6: mode 3: rxdplinv yes, the block's second rxdplinv: it replaces that of line 5\n"
-     "warning: line 6: mode 3: timeout 30, the block's second timeout: it replaces that of line 5\n"},
+     "warning: line 6: mode 3: timeout 30, the block's second timeout: it replaces that of line 5\n", underw},
     {"a global setting twice", "nmodes 8;\nnmodes 16;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
-     "warning: line 2: nmodes 16, the second nmodes: it replaces that of line 1\n"},
+     "warning: line 2: nmodes 16, the second nmodes: it replaces that of line 1\n", underw},
     {"an image of no mode", "nmodes 0;\n",
-     "warning: line 1: nmodes 0, the image holds no mode\n"},
+     "warning: line 1: nmodes 0, the image holds no mode\n", underw},
     {"a receive frequency off the reference step", "mode 1 { txfreq 146.52; rxfreq 146.5125; };\n",
      "warning: line 1: mode 1: rxfreq 146.5125, not on a step of the reference frequency 5000 Hz, which txfreq "
-     "chose: the image receives on 146.51 MHz\n"},
+     "chose: the image receives on 146.51 MHz\n", bydefault},
     {"a transmit frequency no reference frequency divides", "mode 1 { txfreq 146.5121; rxfreq 146.52; };\n",
      "warning: line 1: mode 1: txfreq 146.5121, not on a step of the reference frequency 5000 Hz: the image "
-     "transmits on 146.51 MHz\n"},
+     "transmits on 146.51 MHz\n", bydefault},
     {"a mode's reference frequency that does not fit",
      "mode 1 { txfreq 146.52; rxfreq 146.52;\n reffreq 6250; };\n",
-     "warning: line 2: mode 1: reffreq 6250, does not divide txfreq 146.52: the image uses 5000\n"},
+     "warning: line 2: mode 1: reffreq 6250, does not divide txfreq 146.52: the image uses 5000\n", bydefault},
     {"a global reference frequency that fits no mode",
      "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.55; rxfreq 146.55; };\n",
      "warning: line 1: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
-     "gets another reference frequency\n"},
+     "gets another reference frequency\n", bydefault},
     {"a global reference frequency that fits no mode, beside a mode without a transmit frequency",
      "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { rxfreq 146.52; };\n",
      "warning: line 1: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
      "gets another reference frequency\n"
-     "warning: line 3: mode 2: no txfreq, the image holds a transmit frequency of 0 Hz\n"},
+     "warning: line 3: mode 2: no txfreq, the image holds a transmit frequency of 0 Hz\n",
+     "warning: line 1: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
+     "gets another reference frequency\n"},
     {"a global reference frequency that no mode uses",
-     "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; reffreq 5000; };\n", ""},
+     "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; reffreq 5000; };\n", "", bydefault},
     {"a global reference frequency that fits one of its modes",
      "greffreq 6250.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.5125; rxfreq 146.5125; };\n",
-     ""},
+     "", bydefault},
     {"a reference frequency the counters cannot hold", "greffreq 10.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
      "warning: line 2: mode 1: txfreq 146.52, too far for the dividers at the reference frequency 10 Hz: the "
      "image transmits on 1.368 MHz\n"
      "warning: line 2: mode 1: rxfreq 146.52, too far for the dividers at the reference frequency 10 Hz, which "
-     "txfreq chose: the image receives on -52.82208 MHz\n"},
+     "txfreq chose: the image receives on -52.82208 MHz\n", bydefault},
     {"a transmit split outside the band",
      "txvcosplit 16.18;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 146.52; rxfreq 146.52; };\n",
      "warning: line 1: txvcosplit 16.18, outside the high band of mode 1 (line 2) and 1 more: the image holds "
-     "another transmit VCO range than the band's own split gives\n"},
+     "another transmit VCO range than the band's own split gives\n", underw},
     {"a receive split outside the band, set after the modes",
      "mode 1 { txfreq 152.0; rxfreq 152.0; };\nrxvcosplit 1500.0;\n",
      "warning: line 2: rxvcosplit 1500.0, outside the high band of mode 1 (line 1): the image holds another "
-     "receive VCO range than the band's own split gives\n"},
+     "receive VCO range than the band's own split gives\n", underw},
     {"a low band split in megahertz", "lbvco1splittx 40.2;\nmode 1 { txfreq 39.46; rxfreq 39.46; };\n",
      "warning: line 1: lbvco1splittx 40.2, outside the low band (in hertz, 1 to 100 MHz) of mode 1 (line 2): the "
-     "image holds another transmit VCO range than the band's own split gives\n"},
+     "image holds another transmit VCO range than the band's own split gives\n", underw},
     {"a low band receive split in megahertz, named at the receive frequency",
      "lbvco1splitrx 38.1;\nmode 1 {\n txfreq 39.46;\n rxfreq 30.0;\n};\n",
      "warning: line 1: lbvco1splitrx 38.1, outside the low band (in hertz, 1 to 100 MHz) of mode 1 (line 4): the "
-     "image holds another receive VCO range than the band's own split gives\n"},
+     "image holds another receive VCO range than the band's own split gives\n", underw},
     {"an unset split that another band's mode fixed",
      "mode 1 { txfreq 462.5625; rxfreq 462.5625; };\nmode 2 { txfreq 165.0; rxfreq 165.0; };\n",
      "warning: line 2: mode 2: txfreq 165.0, compared with the transmit VCO split 459.5 that mode 1 of UHF ranges "
      "2-5 leaves in force: the image holds the other VCO range than the high band's split 161.8 gives\n"
      "warning: line 2: mode 2: rxfreq 165.0, compared with the receive VCO split 459.5 that mode 1 of UHF ranges "
-     "2-5 leaves in force: the image holds the other VCO range than the high band's split 150.0 gives\n"},
+     "2-5 leaves in force: the image holds the other VCO range than the high band's split 150.0 gives\n", underw},
     {"an unset split that a high band mode fixed, for a mode of UHF ranges 2-5",
      "mode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 455.0; rxfreq 455.0; };\n",
      "warning: line 2: mode 2: txfreq 455.0, compared with the transmit VCO split 161.8 that mode 1 of the high band "
      "leaves in force: the image holds the other VCO range than UHF ranges 2-5's split 459.5 gives\n"
      "warning: line 2: mode 2: rxfreq 455.0, compared with the receive VCO split 150.0 that mode 1 of the high band "
-     "leaves in force: the image holds the other VCO range than UHF ranges 2-5's split 459.5 gives\n"},
+     "leaves in force: the image holds the other VCO range than UHF ranges 2-5's split 459.5 gives\n", underw},
     {"the receive extender outside the low band", "mode 1 { txfreq 146.52; rxfreq 146.52; rxextender no; };\n",
      "warning: line 1: mode 1: rxextender no, the receive frequency is in the high band: only the low band uses "
-     "it\n"},
+     "it\n", underw},
     {"a label over two lines", "mode 1 { txfreq 146.52; rxfreq 146.52; label \"Club\nrpt\"; };\n",
      "warning: line 1: mode 1: label with a line end in it (a quotation mark missing?), the card holds it as "
-     "written\n"},
+     "written\n", underw},
     {"findings in line order, globals between modes",
      "mode 2 { txfreq 146.52; };\nnmodes 8;\nnmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; txdpl 028; };\n",
      "warning: line 1: mode 2: a block for mode 2, the image holds modes 1 to 1: it is not in the image\n"
      "warning: line 3: nmodes 1, the second nmodes: it replaces that of line 2\n"
+     "warning: line 4: mode 1: txdpl 028, 8 is not an octal digit: the image holds code 002\n",
+     "warning: line 1: mode 2: a block for mode 2, the image holds modes 1 to 1: it is not in the image\n"
      "warning: line 4: mode 1: txdpl 028, 8 is not an octal digit: the image holds code 002\n"},
 };
 
@@ -255,7 +295,9 @@ TEST(Lint, Findings)
 {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(findings(c.input), c.warnings);
+        Said said = findings(c.input);
+        EXPECT_EQ(said.withw, c.warnings) << "with -w";
+        EXPECT_EQ(said.plain, c.plain == bydefault ? c.warnings : c.plain) << "without -w";
     }
 }
 
@@ -269,30 +311,33 @@ TEST(Lint, ValuesAsWritten)
         const char *name;
         std::string input;
         std::string warnings;
+        bool bydefault;
     } written[] = {
         {"a DPL code past an int", "mode 1 { txfreq 146.52; rxfreq 146.52; txdpl 99999999999999999999; };\n",
          "warning: line 1: mode 1: txdpl 99999999999999999999 (read as 2147483647), 8 is not an octal digit: the "
-         "image holds code 474\n"},
+         "image holds code 474\n", true},
         {"a split of 300 digits", "txvcosplit " + digits300 + ".0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
          "warning: line 1: txvcosplit " + digits300 + ".0, outside the high band of mode 1 (line 2): the image holds "
-         "another transmit VCO range than the band's own split gives\n"},
+         "another transmit VCO range than the band's own split gives\n", false},
         {"a split of 500 digits", "txvcosplit " + digits500 + ".0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\n",
          "warning: line 1: txvcosplit " + digits500.substr(0, 400) + "... (502 characters), outside the high band "
-         "of mode 1 (line 2): the image holds another transmit VCO range than the band's own split gives\n"},
+         "of mode 1 (line 2): the image holds another transmit VCO range than the band's own split gives\n", false},
         // Twelve digits fill the notes' room for the digits of a code.
         {"a DPL code of twelve digits after another code",
          "mode 1 { txfreq 146.52; rxfreq 146.52; rxdpl 028; txdpl 999999999999; };\n",
          "warning: line 1: mode 1: rxdpl 028, 8 is not an octal digit: the image holds code 002\n"
          "warning: line 1: mode 1: txdpl 999999999999 (read as 2147483647), 8 is not an octal digit: the image "
-         "holds code 474\n"},
+         "holds code 474\n", true},
         {"a priority mode past an int",
          "mode 1 { txfreq 146.52; rxfreq 146.52; scantype none; p1scanmode 99999999999; };\n",
          "warning: line 1: mode 1: p1scanmode 99999999999, scantype none has no priority channel: it has no "
-         "effect\n"},
+         "effect\n", false},
     };
     for (const auto &c : written) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(findings(c.input), c.warnings);
+        Said said = findings(c.input);
+        EXPECT_EQ(said.withw, c.warnings) << "with -w";
+        EXPECT_EQ(said.plain, c.bydefault ? c.warnings : "") << "without -w";
     }
 }
 
@@ -322,7 +367,7 @@ TEST(Lint, CleanFilesGiveNoFinding)
 {
     for (const char *f : cleanfiles) {
         SCOPED_TRACE(f);
-        EXPECT_EQ(findings(f), "");
+        expectquiet(f);
     }
 }
 
@@ -474,14 +519,14 @@ TEST(Lint, RandomCleanFilesGiveNoFinding)
         const Cleanband &b = cleanbands[i % 5];
         std::string f = cleanfile(rnd, b, codes);
         SCOPED_TRACE(std::string(b.name) + ":\n" + f);
-        EXPECT_EQ(findings(f), "");
+        expectquiet(f);
         // The technician's loop: the image decoded exactly is such a file too.
         Runresult img = runprogram(VELLORYGEN_PATH, {"vellorygen"}, {{}, {}, f, {}});
         Runresult dec = runprogram(VELLORYDECODE_PATH, {"vellorydecode", "-e", b.option}, {{}, {}, img.out, {}});
         ASSERT_EQ(dec.status, 0) << dec.err;
         EXPECT_EQ(dec.err, "");
         SCOPED_TRACE("decoded exactly:\n" + dec.out);
-        EXPECT_EQ(findings(dec.out), "");
+        expectquiet(dec.out);
     }
 }
 
@@ -492,7 +537,7 @@ TEST(Lint, ExamplesGiveNoFinding)
         if (e.path().extension() != ".vg")
             continue;
         SCOPED_TRACE(e.path().string());
-        EXPECT_EQ(findings(readfile(e.path())), "");
+        expectquiet(readfile(e.path()));
         n++;
     }
     EXPECT_GT(n, 0);

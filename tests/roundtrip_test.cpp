@@ -29,6 +29,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -906,7 +907,12 @@ bool encoderwarning(const std::string &line)
     for (const char *p : prefixes)
         if (line.rfind(p, 0) == 0)
             return true;
-    return false;
+    // The lint's line of the same substitution, or of the minus sign, with
+    // its line and mode.
+    static const std::regex lint("warning: line [0-9]+: mode [0-9]+: [a-z]+ -?[0-9.]+, (not on a step of the "
+                                 "reference|too far for the dividers|frequencies carry no sign|out of range \\(|does "
+                                 "not divide).*");
+    return std::regex_match(line, lint);
 }
 
 Outcome roundtrip(const Case &c)

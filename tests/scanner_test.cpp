@@ -115,9 +115,15 @@ const Scancase scancases[] = {
     {"commentword", "#mode\n", "", "", 2},
     {"commentquote", "# \"\nx\"", "ERROR(x)@2", "", 2},
     {"commentatend", "mode # no newline", "MODE", "", 1},
-    {"crlf", "nmodes\r\n", "NMODES", "invalid character \r at line 1\n", 2},
-    {"nulbyte", std::string("a\0b", 3), "ERROR(a) ERROR(b)",
-     std::string("invalid character \0 at line 1\n", 30), 1},
+    // CR before LF ends the line with it, on every build; a CR alone and
+    // every other control character is named escaped.
+    {"crlf", "nmodes\r\n", "NMODES", "", 2},
+    {"crlfafterseparator", "nmodes;\r\n\tmode\r\n\r\n#c\r\nmode", "NMODES ';' MODE@2 MODE@5", "", 5},
+    {"cralone", "nmodes\rmode;\r", "NMODES MODE ';'",
+     "invalid character \\r at line 1\ninvalid character \\r at line 1\n", 1},
+    {"controlcharacter", "\x01\x1b\x7f", "",
+     "invalid character \\x01 at line 1\ninvalid character \\x1b at line 1\ninvalid character \\x7f at line 1\n", 1},
+    {"nulbyte", std::string("a\0b", 3), "ERROR(a) ERROR(b)", "invalid character \\x00 at line 1\n", 1},
     {"highbyte", "\x80", "", "invalid character \x80 at line 1\n", 1},
     {"longcomment", "#" + std::string(300, 'x') + "\nmode", "MODE@2", "", 2},
     {"longblanks", std::string(300, ' ') + "mode", "MODE", "", 1},

@@ -76,6 +76,11 @@ enum refit { REFWANTED, REFALTERNATIVE, REFNONE };
 unsigned pickrefreq(unsigned refreq, unsigned txfreq, refit *fit);
 unsigned selrefreq(unsigned refreq, unsigned txfreq, Diagnostics *warnings);     // refreq must not be 0
 unsigned encoderefreq(unsigned refreq);
+// The reference frequency (reffreq, -1 for none) a channel list's step asks
+// of a mode that transmits on txhz; stepm is the step in millionths of a
+// kilohertz, 0 for none. *known is false for a step of no reference of the
+// radio, which asks nothing.
+int steprefreq(long long stepm, long long txhz, bool *known);
 
 // The receive offset of a receive band, added with wrap-around.
 unsigned rxoffset(band rxband);

@@ -231,3 +231,34 @@ unsigned rxoffset(band rxband)
     }
 }
 
+
+// A step of the band's own reference, or of a multiple of it, adds nothing;
+// one of the radio's other references (5, 6.25 or 4.166 kHz) or of a
+// multiple of it is that reference where it divides the transmit frequency
+// (halved above 550 MHz, as the synthesizer halves it). Without one, a
+// frequency the band's own reference does not divide takes the other of 5
+// and 6.25 kHz, which the encoder would take with a warning.
+int steprefreq(long long stepm, long long txhz, bool *known)
+{
+    long long f = txhz > HALVINGABOVE ? txhz / 2 : txhz;
+    long long own = txhz >= 100000000 && txhz < 250000000 ? 5000 : 6250;
+    long long other = own == 5000 ? 6250 : 5000;
+    long long wanted = 0;
+    long long hz = stepm / 1000;
+    *known = true;
+    if (stepm == 0)
+        wanted = 0;
+    else if (hz >= 4160 && hz <= 4170)
+        wanted = 4166;
+    else if (stepm % 1000 == 0 && hz % own == 0)
+        wanted = own;
+    else if (stepm % 1000 == 0 && hz % other == 0)
+        wanted = other;
+    else
+        *known = false;
+    if (wanted != 0 && wanted != own && f % wanted == 0)
+        return static_cast<int>(wanted);
+    if (f % own != 0 && f % other == 0)
+        return static_cast<int>(other);
+    return -1;
+}

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "chirpin.h"
+#include "encoder.h"
 
 namespace chirp {
 
@@ -472,39 +473,19 @@ void restof(const Row &r, Channel *ch)
     else
         name(*r.list, line, SKIP, skip, "no skip of S, P or empty: the mode is scanned as with an empty one");
 
-    // The reference frequency. A TStep of the band's own step, or of a
-    // multiple of it, adds nothing; one of the radio's other references
-    // (5, 6.25 or 4.166 kHz) or of a multiple of it is that reference where
-    // it divides the transmit frequency (halved above 550 MHz, as the
-    // synthesizer halves it). Without one, a frequency the band's own
-    // reference does not divide takes the other of 5 and 6.25 kHz, which
-    // the encoder would take with a warning.
+    // The reference frequency, as the step asks it (the core's steprefreq).
     std::string steptext = trimmed(cell(r, TSTEP));
     const char *step = steptext.c_str();
-    long long f = ch->txhz > 550000000 ? ch->txhz / 2 : ch->txhz;
-    long long own = ch->txhz >= 100000000 && ch->txhz < 250000000 ? 5000 : 6250;
-    long long other = own == 5000 ? 6250 : 5000;
-    long long wanted = 0;
     long long m = 0;
     if (step[0] != 0 && (!millionths(step, &m) || m == 0)) {
         name(*r.list, line, TSTEP, step, "no step in kHz: the image holds the reference frequency the band gives");
-    } else if (step[0] != 0) {
-        long long hz = m / 1000;
-        if (hz >= 4160 && hz <= 4170)
-            wanted = 4166;
-        else if (m % 1000 == 0 && hz % own == 0)
-            wanted = own;
-        else if (m % 1000 == 0 && hz % other == 0)
-            wanted = other;
-        else
-            name(*r.list, line, TSTEP, step, "no step of the radio's references, 5, 6.25 and 4.166 kHz: the image holds "
-                 "the reference frequency the band gives");
+        m = 0;
     }
-    ch->refreq = -1;
-    if (wanted != 0 && wanted != own && f % wanted == 0)
-        ch->refreq = static_cast<int>(wanted);
-    else if (f % own != 0 && f % other == 0)
-        ch->refreq = static_cast<int>(other);
+    bool known = true;
+    ch->refreq = steprefreq(m, ch->txhz, &known);
+    if (!known)
+        name(*r.list, line, TSTEP, step, "no step of the radio's references, 5, 6.25 and 4.166 kHz: the image holds "
+             "the reference frequency the band gives");
 
     ch->comment = cell(r, COMMENT);
     for (char &c : ch->comment)

@@ -134,7 +134,7 @@ void warnband(Decoder &d, int nrecords)
         if (!fits(*x, true))
             continue;
         size_t len = std::strlen(others);
-        char range[32];
+        char range[48];
         if (b == LOWBAND)
             snprintf(range, sizeof range, "below %lld MHz", bandlowest[b + 1] / 1000000);
         else

@@ -3,10 +3,13 @@
 // no column for goes into the row's Comment, as the statements that give
 // it, and is named on standard error.
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "encoder.h"
 #include "numbers.h"
@@ -188,6 +191,68 @@ unsigned scanword(const unsigned char rec[16])
              static_cast<unsigned>(rec[2]) << 8 | rec[3]);
 }
 
+// Names each byte of a record that the list gives back otherwise; a mode
+// whose transmit frequency is in another band than its receive one does
+// not come back at all (vellorydecode -c reads one band).
+void saylost(Diagnostics *messages, const char *csvname, int mode, const Modebytes &image, const Modebytes &back,
+             long long tx, long long rx)
+{
+    if (tx < 0 || tx > 0xFFFFFFFFll || bandof(static_cast<unsigned>(tx)) != bandof(static_cast<unsigned>(rx))) {
+        reportf(messages, Severity::warning, 0, mode, 0, "%s: mode %d: the transmit frequency is in another band than the "
+                "receive one: vellorydecode -c leaves the row out", csvname, mode);
+        return;
+    }
+    for (size_t i = 0; i < image.size(); i++)
+        if (image[i] != back[i])
+            reportf(messages, Severity::warning, 0, mode, 0, "%s: mode %d: byte %u of its record: the image holds %02X, the "
+                    "list gives back %02X; no column of the list carries it", csvname, mode, static_cast<unsigned>(i + 1),
+                    image[i], back[i]);
+}
+
+// The length of the UTF-8 character at s, 0 where none begins: CHIRP
+// refuses a whole list for one byte that is not UTF-8.
+size_t utf8char(const unsigned char *s)
+{
+    size_t n = s[0] < 0x80 ? 1 : s[0] >= 0xC2 && s[0] <= 0xDF ? 2 : s[0] >= 0xE0 && s[0] <= 0xEF ? 3
+             : s[0] >= 0xF0 && s[0] <= 0xF4 ? 4 : 0;
+    for (size_t i = 1; i < n; i++)
+        if ((s[i] & 0xC0u) != 0x80u)
+            return 0;
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    if ((n == 3 && s[0] == 0xE0 && s[1] < 0xA0) || (n == 3 && s[0] == 0xED && s[1] >= 0xA0) ||
+        (n == 4 && s[0] == 0xF0 && s[1] < 0x90) || (n == 4 && s[0] == 0xF4 && s[1] >= 0x90))
+        return 0;
+    return n;
+}
+
+// The label as the list holds it: valid UTF-8, a byte of no character
+// written as '?', and named; a label a spreadsheet would run as a formula
+// named too, and written as it is, since CHIRP would take a leading quote
+// into the channel's name.
+std::string listlabel(Diagnostics *messages, const char *csvname, int mode, const char *label)
+{
+    std::string out;
+    bool bad = false;
+    for (const unsigned char *p = reinterpret_cast<const unsigned char *>(label); *p != 0;) {
+        size_t n = utf8char(p);
+        if (n == 0) {
+            out += '?';
+            bad = true;
+            p++;
+        } else {
+            out.append(reinterpret_cast<const char *>(p), n);
+            p += n;
+        }
+    }
+    if (bad)
+        reportf(messages, Severity::warning, 0, mode, 0, "%s: mode %d: label \"%s\": bytes that are no UTF-8, which CHIRP "
+                "refuses the whole list for; the list holds ? for each", csvname, mode, out.c_str());
+    if (!out.empty() && strchr("=+-@", out[0]) != nullptr)
+        reportf(messages, Severity::warning, 0, mode, 0, "%s: mode %d: label \"%s\": opened in a spreadsheet, it is a "
+                "formula; the list holds it as written, as CHIRP reads it", csvname, mode, out.c_str());
+    return out;
+}
+
 const char *const scantypes[4] = {"dblpri", "sglpri", "none", "nonpri"};
 const char *const squelchtypes[4] = {"andor", "andstd", "invalid", "stdstd"};
 
@@ -223,6 +288,35 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
         common = word;
         first = false;
     }
+    // vellorydecode -c gives every mode the modes without S as its list,
+    // and no list where no row has S: a list that names a mode the image
+    // leaves blank, or every mode of the list, cannot come back by Skip.
+    unsigned defined32 = 0;
+    bool past32 = false;
+    for (int k = 0; k < nmodes; k++) {
+        if (g.gmodedef[k].defined && k < 32)
+            defined32 |= 1u << (31 - k);
+        past32 = past32 || (g.gmodedef[k].defined && k >= 32);
+    }
+    if (common != 0 && ((common & ~defined32) != 0 || ((defined32 & ~common) == 0 && !past32)))
+        commonscan = false;
+
+    // The settings the list's description file is encoded under: the
+    // defaults, with the VCO splits of its first mode's frequencies.
+    Settings backsettings = defaultsettings;
+    for (int k = 0; k < nmodes; k++) {
+        if (!g.gmodedef[k].defined)
+            continue;
+        const unsigned char *rec = records[k].data();
+        backsettings = firstsplits(defaultsettings, static_cast<unsigned>(heldhz(settings, g.gmodedef[k], rec, true)),
+                                   static_cast<unsigned>(heldhz(settings, g.gmodedef[k], rec, false)));
+        break;
+    }
+
+    int lastdefined = 0;
+    for (int k = 0; k < nmodes; k++)
+        if (g.gmodedef[k].defined)
+            lastdefined = k + 1;
 
     csv += header;
     for (int k = 0; k < nmodes; k++) {
@@ -233,6 +327,12 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
         int mode = k + 1;
         Comment comment{{}, 0, g.messages};
         const char *nocolumn = "CHIRP has no column for it";
+        // The mode as the list gives it back through vellorydecode -c, with
+        // what Comment holds written back: what differs from the image
+        // after that is lost without a word, and is named below.
+        Modestruct back;
+        initmode(&back);
+        back.defined = 1;
 
         long long rx = heldhz(settings, m, rec, false);
         long long tx = heldhz(settings, m, rec, true);
@@ -240,11 +340,21 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
         Squelch rxs = squelchof(m, rec, false);
         char tt[32];
         for (Squelch *s : {&txs, &rxs}) {
+            bool side = s == &txs;
             if (s->kind == SQTONE && !s->inlist) {
                 tonetext(s->tone, tt, sizeof tt);
                 addcomment(&comment, csvname, mode, "no tone of CHIRP's list, which drops a row that has one",
-                           "%s %s;", s == &txs ? "txpl" : "rxpl", tt);
+                           "%s %s;", side ? "txpl" : "rxpl", tt);
                 s->kind = SQNONE;
+                (side ? back.txplflag : back.rxplflag) = 1;
+                (side ? back.txpl : back.rxpl) = side ? m.txpl : m.rxpl;
+            } else if (s->kind == SQTONE) {
+                (side ? back.txplflag : back.rxplflag) = 1;
+                (side ? back.txpl : back.rxpl) = s->tone;
+            } else if (s->kind == SQCODE) {
+                (side ? back.txdplflag : back.rxdplflag) = 1;
+                (side ? back.txdpl : back.rxdpl) = static_cast<int>(s->code);
+                (side ? back.txdplinv : back.rxdplinv) = s->inverted ? 1 : 0;
             }
         }
 
@@ -290,6 +400,12 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
         unsigned type = rec[9] >> 6;
         unsigned word = scanword(rec);
         if (!commonscan) {
+            back.scantype = static_cast<int>(type);
+            back.scanlistsize = m.scanlistsize;
+            for (int i = 0; i < m.scanlistsize; i++)
+                back.npscanlist[i] = m.npscanlist[i];
+            back.p1scanmode = type <= 1 ? m.p1scanmode : back.p1scanmode;
+            back.p2scanmode = type == 0 ? m.p2scanmode : back.p2scanmode;
             if (type != 2)
                 addcomment(&comment, csvname, mode, nocolumn, "scantype %s;", scantypes[type]);
             if (word != 0) {
@@ -303,7 +419,19 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
                 addcomment(&comment, csvname, mode, nocolumn, "p1scanmode %u;", (rec[10] & 0x1Fu) + 1);
             if (type == 0)
                 addcomment(&comment, csvname, mode, nocolumn, "p2scanmode %u;", (rec[9] & 0x1Fu) + 1);
+        } else if (common != 0) {
+            back.scantype = 3;
+            for (int i = 1; i <= 32; i++)
+                if (common & (1u << (32 - i)))
+                    back.npscanlist[back.scanlistsize++] = i;
         }
+        back.tbscan = m.tbscan;
+        back.npscansource = m.npscansource;
+        back.squelchtype = m.squelchtype;
+        back.timeout = m.timeout;
+        back.txmpl = m.txmpl;
+        back.rxmpl = m.rxmpl;
+        back.rxextender = m.rxextender;
         if ((rec[9] & 0x20u) == 0)
             addcomment(&comment, csvname, mode, nocolumn, "tbscan yes;");
         if ((rec[10] & 0x80u) == 0)
@@ -320,7 +448,7 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
             addcomment(&comment, csvname, mode, nocolumn, "rxextender no;");
 
         appendf(csv, "%d,", mode);
-        csvfield(csv, m.label);
+        csvfield(csv, listlabel(g.messages, csvname, mode, m.label).c_str());
         csv += ',';
         mhz(csv, rx);
         // Duplex and Offset give the transmit frequency; a transmit
@@ -345,5 +473,16 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
         comment.text[comment.len < sizeof comment.text ? comment.len : sizeof comment.text - 1] = 0;
         csvfield(csv, comment.text);
         csv += ",,,,\n";
+
+        back.rxfreq = exactvalue(rx);
+        back.txfreq = exactvalue(tx);
+        back.txpower = (rec[8] & 4u) != 0 ? 1 : 0;
+        bool known;
+        back.refreq = steprefreq(llround(strtod(step, nullptr) * 1e6), tx, &known);
+        saylost(g.messages, csvname, mode, records[k], encodemode(backsettings, back), tx, rx);
     }
+    if (lastdefined != nmodes)
+        reportf(g.messages, Severity::warning, 0, 0, 0,
+                "%s: the image holds %d records, the list gives back %d: CHIRP has no column for nmodes %d", csvname,
+                nmodes, lastdefined, nmodes);
 }

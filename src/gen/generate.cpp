@@ -61,6 +61,41 @@ const char *chipproblem(long answer)
     va_end(ap);
 }
 
+// Two outputs written into one file would overwrite each other: such a run
+// is refused before any file is opened. The last -o, -r and -c count, as
+// only they are written; options after -v, -h or a bad option are never
+// reached.
+bool outputsapart(int argc, char **argv, Genio &io)
+{
+    const char *outname = nullptr;
+    const char *refname = nullptr;
+    const char *csvname = nullptr;
+    Optreader opts;
+    int c;
+    while ((c = nextoption(opts, argc, argv, genoptstring, nullptr)) != -1) {
+        if (c == 'o' || c == 'r' || c == 'c')
+            (c == 'o' ? outname : c == 'r' ? refname : csvname) = opts.optarg;
+        else if (std::strchr("bxsipdwy", c) == nullptr)
+            return true;
+    }
+    const char *name = nullptr;
+    const char *why = nullptr;
+    if (refname != nullptr && io.oneoutput(outname, refname)) {
+        name = refname;
+        why = "the image and the reference card would be written into one file";
+    } else if (csvname != nullptr && io.oneoutput(outname, csvname)) {
+        name = csvname;
+        why = "the image and the channel list would be written into one file";
+    } else if (csvname != nullptr && refname != nullptr && io.oneoutput(refname, csvname)) {
+        name = csvname;
+        why = "the reference card and the channel list would be written into one file";
+    }
+    if (name == nullptr)
+        return true;
+    failure(io.messages, "%s: %s", name, why);
+    return false;
+}
+
 } // namespace
 
 Genresult rungen(int argc, char **argv, Input input, const char *inname, Genio &io)
@@ -80,6 +115,10 @@ Genresult rungen(int argc, char **argv, Input input, const char *inname, Genio &
         return r;
     case LONGNONE:
         break;
+    }
+    if (io.oneoutput && !outputsapart(argc, argv, io)) {
+        r.status = EXITBAD;
+        return r;
     }
 
     int outfmt = IMAGEHEX;
@@ -145,6 +184,8 @@ Genresult rungen(int argc, char **argv, Input input, const char *inname, Genio &
             return r;
         default:
             failure(io.messages, "usage: %s [-dhsvxy] [-o outfile] [-r refcard-file]", argv[0]);
+            // The line above names the first options only.
+            failure(io.messages, "%s --help lists every option", argv[0]);
             r.status = EXITBAD;
             return r;
         }
@@ -170,12 +211,16 @@ Genresult rungen(int argc, char **argv, Input input, const char *inname, Genio &
         return r;
     }
     // Only a file read whole gives the image the findings are about.
-    if (g.glint && rc == 0) {
+    if (rc == 0) {
         lint(g);
-        hintnomode(g);
+        if (g.glint)
+            hintnomode(g);
     }
-    if (debug)
+    if (debug) {
         dumpmodes(g, out);
+        if (io.flush)
+            io.flush('d', out);
+    }
     // A description file that gave no image is no success.
     if (rc != 0) {
         r.status = EXITBAD;
@@ -183,6 +228,8 @@ Genresult rungen(int argc, char **argv, Input input, const char *inname, Genio &
     }
     settleencoding(g);
     writeplug(g, outfmt, out, static_cast<int>(chipsize / 16));
+    if (io.flush)
+        io.flush('o', out);
     if (card >= 0)
         writerefcard(g, r.files[static_cast<std::size_t>(card)].bytes);
     if (list >= 0)
@@ -200,7 +247,8 @@ vellory::Result vellory::generate(std::string_view description, const std::vecto
     argv.push_back(nullptr);
     Result result{{}, {}, EXITOK, {}};
     Diagnostics messages{[&result](const Diagnostic &d) { result.err += messageline(d); }};
-    Genio io{&messages, {}};
+    // Without files, two outputs are one file where they have one name.
+    Genio io{&messages, {}, [](const char *a, const char *b) { return a != nullptr && std::strcmp(a, b) == 0; }, {}};
     Genresult r = rungen(static_cast<int>(words.size()), argv.data(), Input{description, 0, -1}, "standard input", io);
     result.out = std::move(r.out);
     result.status = r.status;

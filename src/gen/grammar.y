@@ -327,8 +327,7 @@ andor       : ANDOR                     { $$ = 0; } ;
 void yyerror(YYLTYPE *lloc, Gen &g, const char *s)
 {
     say(g, Severity::error, lloc->line, "%s on line %lld", s, lloc->line);
-    if (g.glint)
-        hintsyntax(g, s);
+    hintsyntax(g, s);
 }
 
 namespace {
@@ -341,8 +340,7 @@ void unexpected(Gen &g, const char *word, const char *expecting, long long line)
         say(g, Severity::warning, line, "unexpected token %s at line %lld", word, line);
     else
         say(g, Severity::warning, line, "unexpected token %s; expecting %s at line %lld", word, expecting, line);
-    if (g.glint)
-        hintword(g, word, expecting, line);
+    hintword(g, word, expecting, line);
 }
 
 // The file writes a DPL code as its octal digits, which the scanner read as

@@ -1,8 +1,8 @@
-// The hints of -w: after the message of a syntax error or of an unknown word,
-// one line that says the slip in the language's own words, with its line and
-// its mode, in the form of the lint's warnings; and after the lint, a file
-// that defines no mode. They change nothing: the messages before them, the
-// image and the status are those of a run without -w.
+// The hints: after the message of a syntax error or of an unknown word, one
+// line that says the slip in the language's own words, with its line and its
+// mode, in the form of the lint's warnings, by default; and under -w, after
+// the lint, a file that defines no mode. They change nothing: the messages
+// before them, the image and the status are those of a run without them.
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +13,7 @@
 
 #include "hints.h"
 #include "keywords.h"
+#include "lint.h"
 #include "grammar.hpp"
 
 using namespace hintwords;
@@ -26,7 +27,27 @@ Token &cur(Hints &h)
 
 Token &prev(Hints &h)
 {
-    return h.toks[h.cur ^ 1];
+    return h.toks[(h.cur + 2) % 3];
+}
+
+Token &prev2(Hints &h)
+{
+    return h.toks[(h.cur + 1) % 3];
+}
+
+// The token read before t, of the three kept.
+Token &before(Hints &h, const Token &t)
+{
+    return &t == &cur(h) ? prev(h) : prev2(h);
+}
+
+// The whole number a token's first digits give, up to 100000.
+long wholeof(const Token &t)
+{
+    long v = 0;
+    for (int i = 0; i < t.len && i < static_cast<int>(rawmax) && t.raw[i] >= '0' && t.raw[i] <= '9'; i++)
+        v = std::min(v * 10 + (t.raw[i] - '0'), 100000L);
+    return v;
 }
 
 // The effect of the token t, read before cur, on where the tokens stand.
@@ -34,7 +55,7 @@ void passed(Hints &h, const Token &t)
 {
     h.closedmode = 0;
     if (h.aftermode && t.tok == INTEGER)
-        h.headmode = std::max(1, static_cast<int>(std::min(std::strtol(t.text, nullptr, 10), 100000L)));
+        h.headmode = static_cast<int>(std::max(1L, wholeof(t)));
     h.aftermode = t.tok == MODE;
     if (t.tok == MODE) {
         h.headmode = 0;
@@ -63,7 +84,7 @@ int modenow(const Hints &h)
 
 [[gnu::format(printf, 4, 5)]] void hint(Gen &g, long long line, int mode, const char *fmt, ...)
 {
-    char text[320];
+    char text[640];
     va_list ap;
     va_start(ap, fmt);
     vsnprintf(text, sizeof text, fmt, ap);
@@ -74,31 +95,87 @@ int modenow(const Hints &h)
         reportf(g.messages, Severity::warning, line, 0, 0, "warning: line %lld: %s", line, text);
 }
 
-// A token as a user would call it: "the whole number 146".
+// The token's text as a hint shows it, on one line: a keyword by its name;
+// else as written, cut to its first 37 bytes and "..." where longer, each
+// control character escaped.
+void format(Token &t)
+{
+    if (t.formatted)
+        return;
+    t.formatted = true;
+    if (iskeyword(t.tok)) {
+        kwname(t.tok, t.text, sizeof t.text);
+        return;
+    }
+    if (!(t.tok == DOUBLE || t.tok == INTEGER || t.tok == STRING || t.tok == ERROR)) {
+        t.text[0] = 0;
+        return;
+    }
+    std::size_t len = static_cast<std::size_t>(t.len);
+    std::size_t n = len > rawmax ? rawmax - 3 : len;
+    escapetext(t.raw, n, t.text, sizeof t.text);
+    if (n < len)
+        std::strcat(t.text, "...");
+}
+
+void formatall(Hints &h)
+{
+    for (Token &t : h.toks)
+        format(t);
+}
+
+// The unknown word of a value, which the grammar skips: the statement's
+// keyword, the value the mode keeps, and the word that may have been meant.
+void hintvalue(Gen &g, long long line, int mode, const Token &t, const char *w, const char *expecting)
+{
+    const Token &k = before(*g.hints, t);
+    int best = -1;
+    int bestd = 99;
+    int prefix = -1;
+    for (const Keyword &kw : keywords()) {
+        if (!admitted(expecting, kw.cval))
+            continue;
+        int d = distance(w, kw.cmd);
+        if (d < bestd) {
+            bestd = d;
+            best = kw.cval;
+        }
+        if (prefix < 0 && prefixed(w, kw.cmd))
+            prefix = kw.cval;
+    }
+    int meant = near(bestd, w) ? best : prefix;
+    char name[24];
+    char kept[2 * sizeof(lintcheck::Text)] = "";
+    if (ismodestatement(k.tok))
+        snprintf(kept, sizeof kept, ": the image holds %s %s", k.text,
+                 lintcheck::value(k.tok, g.gscratchmodedef, g.notes->scratch).s);
+    if (meant >= 0)
+        hint(g, line, mode, "%s %s, an unknown word, skipped%s; did you mean %s?", k.text, w, kept,
+             kwname(meant, name, sizeof name));
+    else
+        hint(g, line, mode, "%s %s, an unknown word, skipped%s (vellorygen(5) lists the words)", k.text, w, kept);
+}
+
 } // namespace
 
 void notetoken(Gen &g, int tok, long long line, const char *text, int len, const char *comma)
 {
     Hints &h = *g.hints;
     passed(h, cur(h));
-    h.cur ^= 1;
+    h.cur = (h.cur + 1) % 3;
     Token &t = cur(h);
     t.tok = tok;
     t.line = line;
     t.hinted = false;
-    auto n = static_cast<std::size_t>(std::max(len, 0));
-    if (n > 40) {
-        std::memcpy(t.text, text, 37);
-        std::memcpy(t.text + 37, "...", 4);
-    } else {
-        std::memcpy(t.text, text, n);
-        t.text[n] = 0;
-    }
-    // A hint is one line: a string's line ends and tabs show as blanks.
-    for (char *p = t.text; *p != 0; p++)
-        if (std::iscntrl(static_cast<unsigned char>(*p)))
-            *p = ' ';
-    snprintf(t.comma, sizeof t.comma, "%s", comma);
+    t.formatted = false;
+    t.len = std::max(len, 0);
+    // A keyword's text is its name, a mark's the mark itself.
+    if (tok == DOUBLE || tok == INTEGER || tok == STRING || tok == ERROR)
+        std::memcpy(t.raw, text, std::min(static_cast<std::size_t>(t.len), rawmax));
+    if (comma[0] != 0)
+        std::memcpy(t.comma, comma, sizeof t.comma);
+    else
+        t.comma[0] = 0;
     if (tok == LABEL) {
         h.labelline = t.line;
         h.emptylabel = false;
@@ -115,6 +192,7 @@ void noteemptystring(Gen &g)
 void hintword(Gen &g, const char *word, const char *expecting, long long at)
 {
     Hints &h = *g.hints;
+    formatall(h);
     // The word is the token before the parser's lookahead, or the lookahead
     // itself when the rule needed none.
     Token *t = nullptr;
@@ -135,6 +213,14 @@ void hintword(Gen &g, const char *word, const char *expecting, long long at)
     }
     if (expecting != nullptr && std::strcmp(expecting, "a left brace") == 0) {
         hint(g, line, mode, "%s, an unknown word where the { of the block is wanted", w);
+        return;
+    }
+    bool valueword = expecting != nullptr && (std::strcmp(expecting, "scan type") == 0 ||
+                                              std::strcmp(expecting, "YES or NO") == 0 ||
+                                              std::strcmp(expecting, "SELECTABLE or FIXED") == 0 ||
+                                              std::strcmp(expecting, "squelch type") == 0);
+    if (valueword && t != nullptr) {
+        hintvalue(g, line, mode, *t, w, expecting);
         return;
     }
     // The nearest word that may stand here, and, for a statement, the
@@ -158,12 +244,18 @@ void hintword(Gen &g, const char *word, const char *expecting, long long at)
             other = k.cval;
         }
     }
+    int prefix = -1;
+    for (const Keyword &k : keywords())
+        if (prefix < 0 && admitted(expecting, k.cval) && prefixed(w, k.cmd))
+            prefix = k.cval;
     char kw[24];
     if (near(bestd, w) && bestd <= otherd)
         hint(g, line, mode, "%s, an unknown word: did you mean %s?", w, kwname(best, kw, sizeof kw));
     else if (near(otherd, w))
         hint(g, line, mode, "%s, an unknown word: did you mean %s? That is a %s", w, kwname(other, kw, sizeof kw),
              inblock ? "global statement, outside the mode blocks" : "statement of a mode, inside a mode block");
+    else if (prefix >= 0)
+        hint(g, line, mode, "%s, an unknown word: did you mean %s?", w, kwname(prefix, kw, sizeof kw));
     else
         hint(g, line, mode, "%s, an unknown word: no keyword is near it (vellorygen(5) lists them)", w);
 }
@@ -171,12 +263,13 @@ void hintword(Gen &g, const char *word, const char *expecting, long long at)
 void hintsyntax(Gen &g, const char *msg)
 {
     Hints &h = *g.hints;
+    formatall(h);
     const Token &c = cur(h);
     const Token &p = prev(h);
     int mode = modenow(h);
     Expected e = expected(msg);
     char kw[24];
-    char found[80];
+    char found[240];
     char want[200];
 
     if (h.emptylabel) {
@@ -204,10 +297,22 @@ void hintsyntax(Gen &g, const char *msg)
         }
     }
     if (wants(e, "STRING") && p.tok == LABEL) {
-        if (c.tok == ';')
+        if (c.tok == ';') {
             hint(g, p.line, mode, "label without its text: write label \"...\";");
-        else
-            hint(g, c.line, mode, "label %s, a label needs quotation marks: write label \"%s\";", c.text, c.text);
+            return;
+        }
+        // The words up to the end of the statement, as written.
+        char words[120];
+        tokenline(g, words, sizeof words);
+        hint(g, c.line, mode, "label %s, a label needs quotation marks: write label \"%s\";", words, words);
+        return;
+    }
+    if (c.tok == ERROR && (p.tok == DOUBLE || p.tok == INTEGER) && isunit(c.text)) {
+        const Token &k = prev2(h);
+        const char *after = iskeyword(k.tok) ? k.text : "";
+        const char *blank = after[0] != 0 ? " " : "";
+        hint(g, c.line, mode, "%s%s%s %s, units are not written: write %s%s%s;", after, blank, p.text, c.text, after,
+             blank, p.text);
         return;
     }
     if (c.tok == INTEGER && wants(e, "DOUBLE")) {
@@ -273,7 +378,8 @@ void hintnomode(Gen &g)
         if (m.defined)
             return;
     // The lint names an nmodes of 0 itself.
+    char name[1024];
+    escapetext(g.ginname, std::strlen(g.ginname), name, sizeof name);
     if (g.gnmodes != 0)
-        say(g, Severity::warning, 0, "warning: %s defines no mode: the image holds %d blank records", g.ginname,
-            g.gnmodes);
+        say(g, Severity::warning, 0, "warning: %s defines no mode: the image holds %d blank records", name, g.gnmodes);
 }

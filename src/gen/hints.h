@@ -1,7 +1,10 @@
-// The hints of -w (hints.cpp) and the words they are said in (hintwords.cpp).
-// The scanner tells every token it hands on (notetoken); the hints keep the
-// last two: at a syntax error the parser's lookahead is the one just read,
-// and the slip is often the token before it.
+// The hints (hints.cpp) and the words they are said in (hintwords.cpp). The
+// scanner tells every token it hands on (notetoken); the hints keep the last
+// three: at a syntax error the parser's lookahead is the one just read, and
+// the slip is often the token before it, or the statement's keyword before
+// that. A hint is rare and a token is not: a token keeps its kind, its line
+// and the first bytes of a number, a text or a word, and its text is made
+// readable only when a hint names it.
 #pragma once
 
 #include <cstddef>
@@ -9,17 +12,22 @@
 
 #include "vellorygen.h"
 
+constexpr std::size_t rawmax = 40;
+
 struct Token {
     int tok;            // 0: the end of the file
     long long line;
-    char text[44];      // as written, cut to its first 40 bytes
+    int len;            // of the text as written
+    char raw[rawmax];   // its first bytes, of a number, a text or a word
+    bool formatted;     // text holds it readable
+    char text[4 * rawmax + 8]; // the keyword's name, or raw cut and escaped
     char comma[20];     // a decimal comma and its digits after a whole number
     bool hinted;        // an unknown word that has its hint
 };
 
 struct Hints {
-    // cur: the token just read; prev: the one before.
-    Token toks[2] = {};
+    // cur: the token just read; then the one before, and the one before it.
+    Token toks[3] = {};
     int cur = 0;
     // Where the tokens before cur stand.
     bool aftermode = false;     // prev was MODE
@@ -64,5 +72,9 @@ bool near(int d, const char *word);
 // The words that may stand where an unknown word was met, by the text of
 // the grammar's message; the keywords of a mode block where it names none.
 bool admitted(const char *expecting, int tok);
+// Whether one word begins the other, ignoring case: nonpri and nonpriority.
+bool prefixed(std::string_view a, std::string_view b);
+// A unit after a number, which the language never writes: Hz, MHz, s.
+bool isunit(std::string_view w);
 
 } // namespace hintwords

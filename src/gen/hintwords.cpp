@@ -1,4 +1,4 @@
-// The words the hints of -w are said in: keywords and tokens named as a user
+// The words the hints are said in: keywords and tokens named as a user
 // writes them, what the parser wanted, and how near a word is to a keyword.
 
 #include <algorithm>
@@ -208,4 +208,43 @@ bool admitted(const char *expecting, int tok)
     return false;
 }
 
+bool prefixed(std::string_view a, std::string_view b)
+{
+    if (a.size() > b.size())
+        std::swap(a, b);
+    if (a.size() < 2)
+        return false;
+    for (std::size_t i = 0; i < a.size(); i++)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool isunit(std::string_view w)
+{
+    constexpr std::string_view units[] = {"hz", "khz", "mhz", "ghz", "sec", "secs", "second", "seconds",
+                                          "ms", "watt", "watts", "db"};
+    for (std::string_view u : units)
+        if (w.size() == u.size() && prefixed(w, u))
+            return true;
+    return w == "s" || w == "S" || w == "w" || w == "W";
+}
+
 } // namespace hintwords
+
+void escapetext(const char *text, std::size_t n, char *out, std::size_t size)
+{
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n && k + 5 <= size; i++) {
+        auto c = static_cast<unsigned char>(text[i]);
+        if (c == '\n' || c == '\r' || c == '\t') {
+            out[k++] = '\\';
+            out[k++] = c == '\n' ? 'n' : c == '\r' ? 'r' : 't';
+        } else if (c < 0x20 || c == 0x7f)
+            k += static_cast<std::size_t>(snprintf(out + k, size - k, "\\x%02x", c));
+        else
+            out[k++] = static_cast<char>(c);
+    }
+    if (size > 0)
+        out[std::min(k, size - 1)] = 0;
+}

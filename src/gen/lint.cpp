@@ -14,13 +14,14 @@
 
 namespace lintcheck {
 
-void add(Finding *list, int *count, int cap, const Stmt &at, const char *fmt, ...)
+void add(Finding *list, int *count, int cap, const Stmt &at, bool always, const char *fmt, ...)
 {
     if (*count >= cap)
         return;
     Finding &f = list[(*count)++];
     f.line = at.line;
     f.seq = at.seq;
+    f.always = always;
     va_list ap;
     va_start(ap, fmt);
     vsnprintf(f.text, sizeof f.text, fmt, ap);
@@ -40,6 +41,8 @@ bool before(const Finding &a, const Finding &b)
 
 void print(Gen &g, const Finding &f)
 {
+    if (!f.always && !g.glint)
+        return;
     say(g, Severity::warning, f.line, "warning: line %lld: %s", f.line, f.text);
 }
 
@@ -51,7 +54,7 @@ void splitfinding(const Gen &g, Lintrun *run, int kw, const Splituse &u, const c
     char more[48] = "";
     if (u.count > 1)
         snprintf(more, sizeof more, " and %d more", u.count - 1);
-    add(run->global, &run->nglobal, maxglobalfindings, s,
+    add(run->global, &run->nglobal, maxglobalfindings, s, false,
         "%s %s, outside %s of mode %d (line %lld)%s: the image holds %s VCO range than the band's own split gives",
         kwname(kw).s, globalvalue(g, kw).s, u.firstband == LOWBAND ? "the low band (in hertz, 1 to 100 MHz)" :
         bandname(u.firstband), u.first, u.firstline, more, range);
@@ -62,15 +65,20 @@ void checkglobals(const Gen &g, Lintrun *run)
     const Lintnotes &notes = *g.notes;
     for (int kw = firstkw; kw <= LBVCO3SPLITRX; kw++) {
         const Stmt &s = notes.global[kwslot(kw)];
+        if (isglobal(kw) && s.line != 0 && s.sign) {
+            char text[3 * sizeof(Text)];
+            signfinding(kw, globalvalue(g, kw), text, sizeof text);
+            add(run->global, &run->nglobal, maxglobalfindings, s, true, "%s", text);
+        }
         if (isglobal(kw) && s.prev != 0) {
-            add(run->global, &run->nglobal, maxglobalfindings, s,
+            add(run->global, &run->nglobal, maxglobalfindings, s, false,
                 "%s %s, the second %s: it replaces that of line %lld", kwname(kw).s, globalvalue(g, kw).s, kwname(kw).s,
                 s.prev);
         }
     }
     const Stmt &nm = notes.global[kwslot(NMODES)];
     if (nm.line != 0 && g.gnmodes < 1)
-        add(run->global, &run->nglobal, maxglobalfindings, nm, "nmodes %d, the image holds no mode", g.gnmodes);
+        add(run->global, &run->nglobal, maxglobalfindings, nm, false, "nmodes %d, the image holds no mode", g.gnmodes);
     const Stmt &gr = notes.global[kwslot(GREFFREQ)];
     if (gr.line != 0) {
         int users = 0;
@@ -89,7 +97,7 @@ void checkglobals(const Gen &g, Lintrun *run)
             fits += fit == REFWANTED;
         }
         if (users > 0 && fits == 0)
-            add(run->global, &run->nglobal, maxglobalfindings, gr,
+            add(run->global, &run->nglobal, maxglobalfindings, gr, true,
                 "greffreq %s, divides the transmit frequency of no mode that uses it: each of them gets another "
                 "reference frequency",
                 real(notes.greffreq).s);
@@ -131,7 +139,7 @@ void lint(Gen &g)
     int k = 0;
     for (int i = 0; i < n; i++) {
         const Modelines &l = notes.lines[order[i]];
-        Finding at{l.block, l.blockseq, {}};
+        Finding at{l.block, l.blockseq, false, {}};
         while (k < run->nglobal && before(run->global[k], at))
             print(g, run->global[k++]);
         run->nmode = 0;

@@ -34,6 +34,7 @@ struct Stmt {
     // show it otherwise: clipped to an int, or in more digits than a double
     // keeps. Null for a shorter one.
     const char *written = nullptr;
+    bool sign = false;  // a "-" before the number, which the scanner left out
 };
 
 struct Modelines {
@@ -73,9 +74,13 @@ struct Lintnotes {
 
 bool isglobal(int kw);
 
+// A finding said by default is one where the image holds another value than
+// the file writes; the others, a file likely not meant so while every value
+// is held as written, are said under -w only.
 struct Finding {
     long long line;
     long long seq;
+    bool always;
     char text[1024];
 };
 
@@ -104,7 +109,8 @@ struct Lintrun {
     Splituse lbsplituse[6];
 };
 
-[[gnu::format(printf, 5, 6)]] void add(Finding *list, int *count, int cap, const Stmt &at, const char *fmt, ...);
+[[gnu::format(printf, 6, 7)]] void add(Finding *list, int *count, int cap, const Stmt &at, bool always,
+                                       const char *fmt, ...);
 
 // ---- Texts of values
 // A value is named as written up to this many characters; a longer one by
@@ -123,6 +129,9 @@ Text megahertz(long long hz);
 const char *bandname(band b);
 Text value(int kw, const Modestruct &m, const Modelines &l);
 Text globalvalue(const Gen &g, int kw);
+// The finding of a number written with a sign: what carries no sign, and
+// what the image holds of the value as read.
+void signfinding(int kw, const Text &v, char *out, std::size_t size);
 
 // ---- The checks
 // The first mode the encoder meets fixes the splits the file leaves unset.

@@ -42,9 +42,13 @@ struct Ctx {
     Freq rx;
 };
 
-// A finding of the mode c is about, after "mode M: ".
-#define MODEADD(at, fmt, ...) \
-    add(c.run->mode, &c.run->nmode, maxmodefindings, at, "mode %d: " fmt, c.n __VA_OPT__(, ) __VA_ARGS__)
+// A finding of the mode c is about, after "mode M: ": MODESAY where the image
+// holds another value than the one written, said by default; MODEADD where
+// the file is likely not what was meant, under -w.
+#define MODEFINDING(always, at, fmt, ...) \
+    add(c.run->mode, &c.run->nmode, maxmodefindings, at, always, "mode %d: " fmt, c.n __VA_OPT__(, ) __VA_ARGS__)
+#define MODEADD(at, fmt, ...) MODEFINDING(false, at, fmt __VA_OPT__(, ) __VA_ARGS__)
+#define MODESAY(at, fmt, ...) MODEFINDING(true, at, fmt __VA_OPT__(, ) __VA_ARGS__)
 
 bool inimage(const Gen &g, int mode)
 {
@@ -66,14 +70,15 @@ Freq checkfreq(const Ctx &c, int kw, double mhz, const char *what)
     }
     Text t = shown(mhz, s);
     if (!fitshertz(mhz)) {
-        MODEADD(s, "%s %s, more hertz than the record's 32 bits hold: the image holds %s MHz", kwname(kw).s, t.s,
+        MODESAY(s, "%s %s, more hertz than the record's 32 bits hold: the image holds %s MHz", kwname(kw).s, t.s,
                 megahertz(tohertz(mhz)).s);
         return f;
     }
     f.hz = tohertz(mhz);
     f.b = bandof(f.hz);
     if (f.hz == 0) {
-        MODEADD(s, "%s %s, the image holds a %s frequency of 0 Hz", kwname(kw).s, t.s, what);
+        // Written as 0, it is held as written; a fraction of a hertz is not.
+        MODEFINDING(mhz != 0.0, s, "%s %s, the image holds a %s frequency of 0 Hz", kwname(kw).s, t.s, what);
         return f;
     }
     if (f.b == ABOVEBANDS) {
@@ -202,11 +207,11 @@ void checkfrequencies(Ctx &c)
     unsigned ref = pickrefreq(static_cast<unsigned>(wanted), c.tx.hz, &fit);
     const Stmt &refs = l.stmt[kwslot(REFFREQ)];
     if (m.refreq != -1 && fit == REFALTERNATIVE)
-        MODEADD(refs, "reffreq %d, does not divide txfreq %s: the image uses %u", m.refreq, shown(m.txfreq, txs).s, ref);
+        MODESAY(refs, "reffreq %d, does not divide txfreq %s: the image uses %u", m.refreq, shown(m.txfreq, txs).s, ref);
     long long tx = heldtx(c.tx.hz, c.tx.b, ref);
     long long txvco = c.tx.b == LOWBAND ? static_cast<long long>(LBTXBASE) - c.tx.hz : c.tx.hz;
     if (tx != c.tx.hz)
-        MODEADD(txs, "txfreq %s, %s the reference frequency %u Hz: the image transmits on %s MHz", shown(m.txfreq, txs).s,
+        MODESAY(txs, "txfreq %s, %s the reference frequency %u Hz: the image transmits on %s MHz", shown(m.txfreq, txs).s,
                 onstep(txvco, c.tx.hz > HALVINGABOVE, ref) ? "too far for the dividers at" : "not on a step of", ref,
                 megahertz(tx).s);
     if (!c.rx.usable)
@@ -214,7 +219,7 @@ void checkfrequencies(Ctx &c)
     long long rx = heldrx(c.rx.hz, c.rx.b, ref);
     unsigned rxvco = c.rx.hz + rxoffset(c.rx.b);
     if (rx != c.rx.hz)
-        MODEADD(rxs, "rxfreq %s, %s the reference frequency %u Hz, which txfreq chose: the image receives on %s MHz",
+        MODESAY(rxs, "rxfreq %s, %s the reference frequency %u Hz, which txfreq chose: the image receives on %s MHz",
                 shown(m.rxfreq, rxs).s,
                 onstep(rxvco, c.rx.hz > HALVINGABOVE, ref) ? "too far for the dividers at" : "not on a step of", ref,
                 megahertz(rx).s);
@@ -258,7 +263,7 @@ void checktones(const Ctx &c)
                 MODEADD(pls, "%s %s, the image holds no tone", kwname(plkw).s, tt.s);
                 break;
             case PLOUTOFRANGE:
-                MODEADD(pls, "%s %s, out of range (%s): the image holds 254.1 Hz", kwname(plkw).s, tt.s,
+                MODESAY(pls, "%s %s, out of range (%s): the image holds 254.1 Hz", kwname(plkw).s, tt.s,
                         dir == 0 ? "18.1 to 453.5 Hz on transmit" : "61.2 to 267.8 Hz on receive");
                 break;
             case PLNONSTANDARD:
@@ -269,7 +274,7 @@ void checktones(const Ctx &c)
             }
             const Stmt &no = l.no[kwslot(plkw)];
             if (no.line != 0 && tone != 0.0)
-                MODEADD(no, "%s no, does not withdraw %s %s of line %lld: the image holds the tone", kwname(plkw).s,
+                MODESAY(no, "%s no, does not withdraw %s %s of line %lld: the image holds the tone", kwname(plkw).s,
                         kwname(plkw).s, tt.s, pls.line);
         }
         if (dplflag && dpls.line != 0) {
@@ -279,13 +284,13 @@ void checktones(const Ctx &c)
             const char *stop = strpbrk(padded, "89");
             auto held = static_cast<unsigned>(code) & 0777u;
             if (stop != nullptr && held == 0)
-                MODEADD(dpls, "%s %s, %c is not an octal digit: the image holds no code", kwname(dplkw).s, dplshown,
+                MODESAY(dpls, "%s %s, %c is not an octal digit: the image holds no code", kwname(dplkw).s, dplshown,
                         *stop);
             else if (stop != nullptr)
-                MODEADD(dpls, "%s %s, %c is not an octal digit: the image holds code %03o", kwname(dplkw).s, dplshown,
+                MODESAY(dpls, "%s %s, %c is not an octal digit: the image holds code %03o", kwname(dplkw).s, dplshown,
                         *stop, held);
             else if (len > 3 || strlen(padded) > 3)
-                MODEADD(dpls, "%s %s, more than three digits: the image holds code %03o", kwname(dplkw).s, dplshown,
+                MODESAY(dpls, "%s %s, more than three digits: the image holds code %03o", kwname(dplkw).s, dplshown,
                         held);
             else if (code == 0)
                 MODEADD(dpls, "%s %s, code 000: the image holds no code", kwname(dplkw).s, dplshown);
@@ -293,7 +298,7 @@ void checktones(const Ctx &c)
                 MODEADD(dpls, "%s %s, not a standard code: it is programmed as written", kwname(dplkw).s, dplshown);
             const Stmt &no = l.no[kwslot(dplkw)];
             if (no.line != 0 && code != 0)
-                MODEADD(no, "%s no, does not withdraw %s %s of line %lld: the image holds the code", kwname(dplkw).s,
+                MODESAY(no, "%s no, does not withdraw %s %s of line %lld: the image holds the code", kwname(dplkw).s,
                         kwname(dplkw).s, dplshown, dpls.line);
         }
     }
@@ -318,7 +323,7 @@ void checkscanned(const Ctx &c, const Stmt &at, const char *what, int v, const c
 {
     int t = heldscanmode(v);
     if (v < 1 || v > 32) {
-        MODEADD(at, "%s %s, the record holds modes 1 to 32: the image %s %d", what, shownint(v, at).s, heldas, t);
+        MODESAY(at, "%s %s, the record holds modes 1 to 32: the image %s %d", what, shownint(v, at).s, heldas, t);
         return;
     }
     if (!inimage(c.g, t)) {
@@ -393,6 +398,11 @@ void checkrest(const Ctx &c)
     // A later statement of the same kind wins; the scan list grows instead.
     for (int kw = firstkw; kw <= ERROR; kw++) {
         const Stmt &s = l.stmt[kwslot(kw)];
+        if (s.line != 0 && s.sign) {
+            char text[3 * sizeof(Text)];
+            signfinding(kw, value(kw, m, l), text, sizeof text);
+            MODESAY(s, "%s", text);
+        }
         if (s.prev == 0 || kw == NPSCANLIST)
             continue;
         if (kw == LABEL)
@@ -413,7 +423,7 @@ void checkmode(const Gen &g, Lintrun *run, int n, const Firstmode &first)
     if (l.replaced != 0)
         MODEADD(block, "a second block for mode %d, it replaces the block of line %lld whole", n, l.replaced);
     if (n > g.gnmodes) {
-        MODEADD(block, "a block for mode %d, the image holds modes 1 to %d: it is not in the image", n,
+        MODESAY(block, "a block for mode %d, the image holds modes 1 to %d: it is not in the image", n,
                 std::max(g.gnmodes, 0));
         return;
     }
@@ -424,6 +434,8 @@ void checkmode(const Gen &g, Lintrun *run, int n, const Firstmode &first)
     checkrest(c);
 }
 
+#undef MODESAY
 #undef MODEADD
+#undef MODEFINDING
 
 } // namespace lintcheck

@@ -1,6 +1,7 @@
 // The lint's notes, taken while the grammar reads the file: where each
 // statement of each block and each global statement was written, and the
-// few texts the settings keep less of. Without -w nothing is noted.
+// few texts the settings keep less of. Every run notes them: the findings
+// where the image holds another value than written are said by default.
 
 #include <algorithm>
 #include <cstdio>
@@ -58,6 +59,7 @@ void note(Gen &g, Stmt *s, long long line)
     s->prev = s->line;
     s->line = line;
     s->seq = ++g.notes->seq;
+    s->sign = tokensigned(g);
     notewritten(*g.notes, s, tokentext(g));
 }
 
@@ -80,11 +82,8 @@ void dpltext(int value, char *text, std::size_t size, const char *yytext)
 } // namespace
 
 
-// The side table costs a run without -w nothing.
 void notestmt(Gen &g, int kw, long long line)
 {
-    if (!g.glint)
-        return;
     Lintnotes &notes = *g.notes;
     if (isglobal(kw)) {
         note(g, &notes.global[kwslot(kw)], line);
@@ -99,7 +98,7 @@ void notestmt(Gen &g, int kw, long long line)
 
 void notereal(Gen &g, int kw, double written, long long line)
 {
-    if (g.glint && kw == GREFFREQ)
+    if (kw == GREFFREQ)
         g.notes->greffreq = written;
     notestmt(g, kw, line);
 }
@@ -112,8 +111,6 @@ void noteword(Gen &g, int kw, int value, long long line)
 
 void noteno(Gen &g, int kw, long long line)
 {
-    if (!g.glint)
-        return;
     Lintnotes &notes = *g.notes;
     openblock(notes);
     note(g, &notes.scratch.no[kwslot(kw)], line);
@@ -122,8 +119,6 @@ void noteno(Gen &g, int kw, long long line)
 
 void notedpl(Gen &g, int kw, int value, long long line)
 {
-    if (!g.glint)
-        return;
     Modelines &s = g.notes->scratch;
     dpltext(value, kw == TXDPL ? s.txdpl : s.rxdpl, sizeof s.txdpl, tokentext(g));
     notestmt(g, kw, line);
@@ -131,8 +126,6 @@ void notedpl(Gen &g, int kw, int value, long long line)
 
 void notelabel(Gen &g, const char *written, long long line)
 {
-    if (!g.glint)
-        return;
     Modelines &s = g.notes->scratch;
     s.labellen = strlen(written);
     s.labelchars = textchars(written, s.labellen);
@@ -142,8 +135,6 @@ void notelabel(Gen &g, const char *written, long long line)
 
 void notescan(Gen &g, long long line)
 {
-    if (!g.glint)
-        return;
     Lintnotes &notes = *g.notes;
     openblock(notes);
     // An entry beyond the list's room was dropped, with a message.
@@ -207,8 +198,6 @@ void moveblock(Modelines *to, Modelines *from)
 
 void notemode(Gen &g, int n)
 {
-    if (!g.glint)
-        return;
     Lintnotes &notes = *g.notes;
     openblock(notes);
     Modelines &e = notes.lines[n - 1];

@@ -162,4 +162,22 @@ Text globalvalue(const Gen &g, int kw)
     }
 }
 
+void signfinding(int kw, const Text &v, char *out, std::size_t size)
+{
+    const char *what = "numbers";
+    char held[sizeof v.s + 48];
+    if (kw == TXFREQ || kw == RXFREQ) {
+        what = "frequencies";
+        snprintf(held, sizeof held, "the image holds %s MHz", v.s);
+    } else if (kw == TXPL || kw == RXPL) {
+        what = "tones";
+        snprintf(held, sizeof held, "the image holds %s Hz", v.s);
+    } else if (kw == TXDPL || kw == RXDPL) {
+        what = "codes";
+        snprintf(held, sizeof held, "the image holds code %s", v.s);
+    } else
+        snprintf(held, sizeof held, "it is read as %s", v.s);
+    snprintf(out, size, "%s -%s, %s carry no sign: %s", kwname(kw).s, v.s, what, held);
+}
+
 } // namespace lintcheck

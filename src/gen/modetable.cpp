@@ -22,11 +22,11 @@ std::unique_ptr<Gen> newgen(Diagnostics *messages, bool lint)
     auto g = std::make_unique<Gen>();
     g->messages = messages;
     g->glint = lint;
-    if (lint) {
-        // About 3 MB together: the heap's, not the stack's.
-        g->notes = std::make_unique<lintcheck::Lintnotes>();
-        g->hints = std::make_unique<Hints>();
-    }
+    // Every run takes the notes and keeps the tokens: what the image holds
+    // otherwise than written is said by default. About 3 MB together: the
+    // heap's, not the stack's.
+    g->notes = std::make_unique<lintcheck::Lintnotes>();
+    g->hints = std::make_unique<Hints>();
     return g;
 }
 

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -66,32 +67,28 @@ bool oneoutput(const char *a, const char *b)
 
 // Before any file is opened for writing, the options are read once to see
 // where they would write: opening the description file on standard input
-// for writing would empty it, opening the pipe it comes through would leave
-// the run waiting for ever for the end of its own input, and two outputs
-// (the image, the reference card, the channel list) written into one file
-// would overwrite each other. Such
-// a run is refused with the file untouched. Options after -v, -h or a bad
-// option are never reached.
+// for writing would empty it, and opening the pipe it comes through would
+// leave the run waiting for ever for the end of its own input. Such a run
+// is refused with the file untouched; the run itself refuses two outputs
+// that oneoutput finds to be one file. Options after -v, -h or a bad option
+// are never reached.
 void checkoutputs(int argc, char **argv)
 {
     Fileid in, id;
-    bool instdin = fileidoffd(STDIN_FILENO, &in);
-    const char *outname = nullptr;
-    const char *refname = nullptr;
-    const char *csvname = nullptr;
+    if (!fileidoffd(STDIN_FILENO, &in))
+        return;
+    Optreader opts;
     bool ended = false;
-    opterr = 0;
     int c;
-    while (!ended && (c = getopt(argc, argv, optstring)) != -1) {
+    while (!ended && (c = nextoption(opts, argc, argv, optstring, nullptr)) != -1) {
         switch (c) {
         case 'o':
         case 'r':
         case 'c':
-            if (instdin && fileidof(optarg, &id) && sameregular(id, in))
-                refuse(optarg, isinput);
-            if (instdin && in.fifo && fileidof(optarg, &id) && id.fifo && samefile(id, in))
-                refuse(optarg, "is the pipe on standard input; not opened for writing");
-            (c == 'o' ? outname : c == 'r' ? refname : csvname) = optarg;
+            if (fileidof(opts.optarg, &id) && sameregular(id, in))
+                refuse(opts.optarg, isinput);
+            if (in.fifo && fileidof(opts.optarg, &id) && id.fifo && samefile(id, in))
+                refuse(opts.optarg, "is the pipe on standard input; not opened for writing");
             break;
         case 'b':
         case 'x':
@@ -107,15 +104,6 @@ void checkoutputs(int argc, char **argv)
             break;
         }
     }
-    if (!ended && refname != nullptr && oneoutput(outname, refname))
-        refuse(refname, "the image and the reference card would be written into one file");
-    if (!ended && csvname != nullptr && oneoutput(outname, csvname))
-        refuse(csvname, "the image and the channel list would be written into one file");
-    if (!ended && csvname != nullptr && refname != nullptr && oneoutput(refname, csvname))
-        refuse(csvname, "the reference card and the channel list would be written into one file");
-    // Zero makes the option parser start again from the first argument.
-    opterr = 1;
-    optind = 0;
 }
 
 [[noreturn]] void openfailed(const char *name)
@@ -193,6 +181,21 @@ int openoutputfile(int option, const char *name)
     return 0;
 }
 
+// The dump goes through standard output, unbuffered, the image through the
+// image stream, on one descriptor: each lands where it did among the
+// messages of the run. The image goes in pieces no longer than a record's
+// line, as it was written, so that the stream's buffer fills and empties at
+// the same bytes.
+void flushpart(int part, std::string &bytes)
+{
+    if (part == 'd')
+        fwrite(bytes.data(), 1, bytes.size(), stdout);
+    else
+        for (std::size_t at = 0; at < bytes.size(); at += 48)
+            fwrite(bytes.data() + at, 1, std::min<std::size_t>(48, bytes.size() - at), goutfile);
+    bytes.clear();
+}
+
 void writeall(const std::string &bytes, FILE *f)
 {
     if (f != nullptr && !bytes.empty())
@@ -222,7 +225,7 @@ int main(int argc, char **argv)
         checkoutputs(argc, argv);
     }
     Diagnostics messages{[](const Diagnostic &d) { printmessage(d, stderr); }};
-    Genio io{&messages, openoutputfile};
+    Genio io{&messages, openoutputfile, oneoutput, flushpart};
     Genresult r = rungen(argc, argv, Input{{}, 0, STDIN_FILENO}, inname, io);
     writeall(r.out, goutfile);
     for (std::size_t i = 0; i < r.files.size(); i++)

@@ -56,8 +56,8 @@ struct Gen {
     int gfatal = EXITOK;
     long long gmodeline = 0;    // line of the last MODE word, set by the scanner
     const char *ginname = "standard input"; // the description file, as the user named it
-    std::unique_ptr<lintcheck::Lintnotes> notes;    // under -w
-    std::unique_ptr<Hints> hints;                   // under -w
+    std::unique_ptr<lintcheck::Lintnotes> notes;
+    std::unique_ptr<Hints> hints;
     Diagnostics *messages = nullptr;
     Input input;
     void *scanner = nullptr;    // flex's, while the file is read
@@ -83,6 +83,15 @@ void endscanner(Gen &g);
 // The text of the token the scanner read last, as flex holds it; null
 // before the first.
 const char *tokentext(const Gen &g);
+// Whether that token is a number with a "-" before it.
+bool tokensigned(const Gen &g);
+// That token and the rest of its statement on its line, as written, for a
+// hint: without quotation marks, escaped.
+void tokenline(const Gen &g, char *out, std::size_t size);
+// Writes text[0, n) into out, of size bytes, with each control character
+// escaped (\n, \r, \t, \x01), so that a message keeps to its line; what
+// does not fit is left out.
+void escapetext(const char *text, std::size_t n, char *out, std::size_t size);
 
 // Reports nothing more: the grammar and the scanner set it as they stop.
 void parsefailed(Gen &g, int status);
@@ -156,9 +165,16 @@ inline constexpr const char *genoptstring = "o:r:c:p:bdhisvwxy";
 // come back in that order, with the bytes the run writes into each: the
 // mode dump and the image into the last -o (standard output, out, without
 // one), the card into the last -r, the list into the last -c.
+// oneoutput tells whether two outputs would be one file: a names an output
+// or is null for standard output, b names one. flush, where it is set, takes
+// the bytes of the image stream as soon as each part is written: the mode
+// dump ('d'), then the image ('o'), before the card and the list; what it
+// leaves of them stays.
 struct Genio {
     Diagnostics *messages;
     std::function<int(int option, const char *name)> open;
+    std::function<bool(const char *a, const char *b)> oneoutput;
+    std::function<void(int part, std::string &bytes)> flush;
 };
 struct Genresult {
     int status;

@@ -29,6 +29,16 @@ quiet() {
     [ ! -s "$tmp/stderr" ] || fail "$* said on standard error: $(cat "$tmp/stderr")"
 }
 
+# saying OUT ERR COMMAND ARGS... [< input]: COMMAND must end with status 0
+# and say on standard error what the file ERR holds, no more.
+saying() {
+    local out=$1 err=$2 status=0
+    shift 2
+    bounded "$@" >"$out" 2>"$tmp/stderr" || status=$?
+    [ "$status" -eq 0 ] || fail "$* ended with status $status: $(cat "$tmp/stderr")"
+    cmp -s "$err" "$tmp/stderr" || fail "$* said on standard error: $(cat "$tmp/stderr"), not: $(cat "$err")"
+}
+
 # The description files every image test runs: the fixture, and images of
 # no record, one, the default 32 blank ones, 128 and 256 defined modes.
 descriptions() {
@@ -43,7 +53,7 @@ descriptions() {
             for i in $(seq 1 "$n"); do
                 printf 'mode %d { txfreq %d.%03d; rxfreq %d.%03d; timeout %d; npscanlist %d %d; txdpl %o; rxpl %s; };\n' \
                     "$i" $((144 + i % 4)) $((i * 5 % 1000)) $((144 + i % 5)) $((i * 35 % 1000)) \
-                    $((15 * (i % 32))) $((i % 32 + 1)) $((i % 7 + 1)) $((i * 37 % 512 + 1)) \
+                    $((15 * (i % 32))) $((i % 32 + 1)) $((i % 7 + 1)) $((i * 37 % 511 + 1)) \
                     "$(echo 67.0 100.0 123.0 151.4 203.5 254.1 | cut -d' ' -f$((i % 6 + 1)))"
             done
         } >"$tmp/full$n.vg"

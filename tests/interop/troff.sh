@@ -43,7 +43,13 @@ rows() {
     done <"$want"
 }
 
-quiet "$tmp/card.hex" "$gen" -r "$tmp/card.tr" <"$here/card.vg"
+# The card's odd values are said, as the image holds them.
+cat >"$tmp/card.err" <<'EOF'
+warning: line 14: mode 8: npscanlist entry 40, the record holds modes 1 to 32: the image scans mode 8
+warning: line 15: mode 9: rxdpl 8, 8 is not an octal digit: the image holds no code
+warning: line 21: mode 41: a block for mode 41, the image holds modes 1 to 40: it is not in the image
+EOF
+saying "$tmp/card.hex" "$tmp/card.err" "$gen" -r "$tmp/card.tr" <"$here/card.vg"
 render "$tmp/card.tr"
 rows "$tmp/card.tr" "$here/card.rows"
 

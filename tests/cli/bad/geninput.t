@@ -23,6 +23,7 @@ run: vellorygen -d -o .stdin -h
 run: vellorygen -h -o .stdin
 --- stderr
 usage: vellorygen [-dhsvxy] [-o outfile] [-r refcard-file]
+vellorygen --help lists every option
 === ascard
 # -r naming the description file on standard input by another path.
 run: vellorygen -r ./.stdin

@@ -5,4 +5,5 @@ status: 14
 {
 --- stderr
 syntax error, unexpected '{', expecting $end on line 1
+warning: line 1: a { where the end of the file is wanted
 --- file image.hex

@@ -6,3 +6,4 @@ nmodes 1;
 --- stderr
 vellorygen: invalid option -- 'q'
 usage: vellorygen [-dhsvxy] [-o outfile] [-r refcard-file]
+vellorygen --help lists every option

@@ -87,6 +87,8 @@ FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
 --- file card
 {cardhead}
 .TE
+--- stderr
+warning: line 2: mode 2: a block for mode 2, the image holds modes 1 to 1: it is not in the image
 === labels
 # Labels are the user's text, not troff: a line of a label that begins with
 # a dot or an apostrophe gets "\&" before it, and a backslash is written "\e",
@@ -175,6 +177,7 @@ FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token bogus; expecting global config statements at line 4
+warning: line 4: bogus, an unknown word: no keyword is near it (vellorygen(5) lists them)
 --- file card
 {cardhead}
 1	A  1	A  1	146.5200		146.5200		T{

@@ -18,6 +18,7 @@ Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPola
 2,Club,146.940000,-,0.600000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1 2; timeout 180;,,,,
 4,Odd tone,467.550000,-,5.000000,Cross,88.5,88.5,023,NR,023,->DTCS,FM,6.25,,Low,txpl 123.4;,,,,
 --- stderr
+warning: line 7: mode 5: a block for mode 5, the image holds modes 1 to 4: it is not in the image
 non-standard tx pl 123.4 will be programmed anyway
 list.csv: mode 2: scantype nonpri: CHIRP has no column for it; it is in Comment
 list.csv: mode 2: npscanlist 1 2: CHIRP has no column for it; it is in Comment
@@ -47,6 +48,7 @@ status: 14
 mode 1 { txfreq 146.52 };
 --- stderr
 syntax error, unexpected '}', expecting ';' on line 1
+warning: line 1: mode 1: a ; is missing after the number 146.52
 --- file list.csv
 === nodirectory
 run: vellorygen -c nodir/list.csv
@@ -129,7 +131,8 @@ list.csv: mode 2: npscanlist 1 2: CHIRP has no column for it; it is in Comment
 === notransmit
 # A mode without txfreq transmits on 0 Hz: a split to 0.000000, and the
 # reference frequency of the low band that the transmit frequency is in
-# gives its receive frequency, as the image holds it.
+# gives its receive frequency, as the image holds it. The high band mode
+# does not come back from the list: 0 Hz is in the low band.
 run: vellorygen -c list.csv
 --- stdin
 nmodes 2;
@@ -140,6 +143,8 @@ mode 2 { rxfreq 146.52; };
 Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
 1,,42.000000,split,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,
 2,,146.518750,split,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,
+--- stderr
+list.csv: mode 2: the transmit frequency is in another band than the receive one: vellorydecode -c leaves the row out
 === edge800
 # At 550 MHz exactly, the first frequency of the 800 band, the synthesizer
 # does not halve yet; just above it does.
@@ -153,3 +158,125 @@ mode 2 { txfreq 550.0125; rxfreq 550.0125; };
 Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
 1,,550.000000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,
 2,,550.012500,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,
+=== scanall
+# Every mode scans every mode: no row would have S, which reads back as no
+# scan; the scan goes into Comment, named.
+run: vellorygen -c list.csv
+--- stdin
+nmodes 3;
+mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 1 2 3; };
+mode 2 { txfreq 146.55; rxfreq 146.55; scantype nonpri; npscanlist 1 2 3; };
+mode 3 { txfreq 146.58; rxfreq 146.58; scantype nonpri; npscanlist 1 2 3; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1 2 3;,,,,
+2,,146.550000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1 2 3;,,,,
+3,,146.580000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1 2 3;,,,,
+--- stderr
+list.csv: mode 1: scantype nonpri: CHIRP has no column for it; it is in Comment
+list.csv: mode 1: npscanlist 1 2 3: CHIRP has no column for it; it is in Comment
+list.csv: mode 2: scantype nonpri: CHIRP has no column for it; it is in Comment
+list.csv: mode 2: npscanlist 1 2 3: CHIRP has no column for it; it is in Comment
+list.csv: mode 3: scantype nonpri: CHIRP has no column for it; it is in Comment
+list.csv: mode 3: npscanlist 1 2 3: CHIRP has no column for it; it is in Comment
+=== scanblank
+# A list that names a mode the image leaves blank cannot come back by Skip.
+run: vellorygen -c list.csv
+--- stdin
+nmodes 5;
+mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 1 2 5; };
+mode 2 { txfreq 146.55; rxfreq 146.55; scantype nonpri; npscanlist 1 2 5; };
+mode 3 { txfreq 146.58; rxfreq 146.58; scantype nonpri; npscanlist 1 2 5; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1 2 5;,,,,
+2,,146.550000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1 2 5;,,,,
+3,,146.580000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1 2 5;,,,,
+--- stderr
+list.csv: mode 1: scantype nonpri: CHIRP has no column for it; it is in Comment
+list.csv: mode 1: npscanlist 1 2 5: CHIRP has no column for it; it is in Comment
+list.csv: mode 2: scantype nonpri: CHIRP has no column for it; it is in Comment
+list.csv: mode 2: npscanlist 1 2 5: CHIRP has no column for it; it is in Comment
+list.csv: mode 3: scantype nonpri: CHIRP has no column for it; it is in Comment
+list.csv: mode 3: npscanlist 1 2 5: CHIRP has no column for it; it is in Comment
+list.csv: the image holds 5 records, the list gives back 3: CHIRP has no column for nmodes 5
+=== roundtripbyte
+# The image transmits on 50.0 MHz with the VCO range of 49.9975 MHz, which
+# no column carries: the byte is named, and the image's length; the two
+# frequencies off their steps are said by default.
+run: vellorygen -b -o image.bin -c list.csv
+--- stdin
+mode 1 { rxfreq 52.4075; txfreq 49.9975; };
+--- file image.bin any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,,52.406250,-,2.406250,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,
+--- stderr
+warning: line 1: mode 1: rxfreq 52.4075, not on a step of the reference frequency 6250 Hz, which txfreq chose: the image receives on 52.40625 MHz
+warning: line 1: mode 1: txfreq 49.9975, not on a step of the reference frequency 6250 Hz: the image transmits on 50.0 MHz
+no valid ref. frequencies for 49997500
+list.csv: mode 1: byte 12 of its record: the image holds 76, the list gives back B6; no column of the list carries it
+list.csv: the image holds 32 records, the list gives back 1: CHIRP has no column for nmodes 32
+=== euro
+# A label of 27 three-byte characters is 81 bytes: cut between characters,
+# counted in characters; the list is UTF-8.
+run: vellorygen -w -c list.csv
+--- stdin
+nmodes 1;
+mode 1 { label "€€€€€€€€€€€€€€€€€€€€€€€€€€€"; txfreq 146.52; rxfreq 146.52; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,€€€€€€€€€€€€€€€€€€€€€€€€€€,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+--- stderr
+warning: line 2: mode 1: label of 27 characters (81 bytes), the card holds its first 26 (80 bytes at most)
+=== notutf8
+# A label of Latin-1 bytes: CHIRP refuses a list that is not UTF-8.
+run: vellorygen -c list.csv
+--- stdin hex
+6e 6d 6f 64 65 73 20 31 3b 0a 6d 6f 64 65 20 31 20 7b 20 6c 61 62 65 6c 20 22 43 61 66 e9 22 3b 20 74 78 66 72 65 71 20 31 34 36 2e 35 32 3b 20 72 78 66 72 65 71 20 31 34 36 2e 35 32 3b 20 7d 3b 0a
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,Caf?,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+--- stderr
+list.csv: mode 1: label "Caf?": bytes that are no UTF-8, which CHIRP refuses the whole list for; the list holds ? for each
+=== formulas
+# Labels a spreadsheet runs as formulas: named, and written as CHIRP reads
+# them.
+run: vellorygen -c list.csv
+--- stdin
+nmodes 5;
+mode 1 { label "=HYPERLINK(x)"; txfreq 146.52; rxfreq 146.52; };
+mode 2 { label "+cmd"; txfreq 146.52; rxfreq 146.52; };
+mode 3 { label "-2+3"; txfreq 146.52; rxfreq 146.52; };
+mode 4 { label "@SUM(A1)"; txfreq 146.52; rxfreq 146.52; };
+mode 5 { label "A=B"; txfreq 146.52; rxfreq 146.52; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,=HYPERLINK(x),146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+2,+cmd,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+3,-2+3,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+4,@SUM(A1),146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+5,A=B,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+--- stderr
+list.csv: mode 1: label "=HYPERLINK(x)": opened in a spreadsheet, it is a formula; the list holds it as written, as CHIRP reads it
+list.csv: mode 2: label "+cmd": opened in a spreadsheet, it is a formula; the list holds it as written, as CHIRP reads it
+list.csv: mode 3: label "-2+3": opened in a spreadsheet, it is a formula; the list holds it as written, as CHIRP reads it
+list.csv: mode 4: label "@SUM(A1)": opened in a spreadsheet, it is a formula; the list holds it as written, as CHIRP reads it
+=== listedcount
+# A tone off CHIRP's list whose count is a listed tone's: the image holds
+# that tone, and the list says it in rToneFreq.
+run: vellorygen -c list.csv
+--- stdin
+nmodes 1;
+mode 1 { txfreq 146.52; rxfreq 146.52; txpl 100.02; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,,146.520000,,0.000000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+--- stderr
+non-standard tx pl 100.0 will be programmed anyway

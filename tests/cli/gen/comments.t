@@ -12,3 +12,4 @@ nmodes 1; # no line end
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token bogus; expecting global config statements at line 5
+warning: line 5: bogus, an unknown word: no keyword is near it (vellorygen(5) lists them)

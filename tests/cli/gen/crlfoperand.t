@@ -1,5 +1,5 @@
-# A description file named by the operand reads as standard input does: on
-# Windows as text, CR LF like LF.
+# A description file named by the operand reads as standard input does: CR
+# LF like LF.
 run: vellorygen radio.vg
 --- input radio.vg
 nmodes 1;
@@ -7,8 +7,5 @@ bogus;
 --- stdout
 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
 --- stderr
-invalid character  at line 1
 unexpected token bogus; expecting global config statements at line 2
-invalid character  at line 2
---- stderr-windows
-unexpected token bogus; expecting global config statements at line 2
+warning: line 2: bogus, an unknown word: no keyword is near it (vellorygen(5) lists them)

@@ -106,3 +106,4 @@ Mode 7:
 Mode 8 not defined
 --- stderr
 syntax error, unexpected '}', expecting $end on line 9
+warning: line 9: a } where the end of the file is wanted

@@ -51,6 +51,7 @@ Mode 1:
 Mode 2 not defined
 --- stderr
 syntax error, unexpected NMODES on line 5
+warning: line 5: mode 2: nmodes, a global statement: it stands outside the mode blocks
 === above
 # A mode above the image size is neither dumped nor written.
 run: vellorygen -d
@@ -60,6 +61,8 @@ mode 2 { txfreq 146.52; rxfreq 146.52; };
 --- stdout
 Mode 1 not defined
 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
+--- stderr
+warning: line 2: mode 2: a block for mode 2, the image holds modes 1 to 1: it is not in the image
 === nmodes0
 # NMODES 0: no dump lines, and an empty image.
 run: vellorygen -d
@@ -67,6 +70,8 @@ run: vellorygen -d
 nmodes 0;
 mode 1 { txfreq 146.52; rxfreq 146.52; };
 --- stdout
+--- stderr
+warning: line 2: mode 1: a block for mode 1, the image holds modes 1 to 0: it is not in the image
 === none
 # No mode defined: one line per mode number of the image.
 run: vellorygen -d

@@ -5,3 +5,4 @@ status: 14
 nmodes 1;
 --- stderr
 usage: vellorygen [-dhsvxy] [-o outfile] [-r refcard-file]
+vellorygen --help lists every option

@@ -5,5 +5,6 @@ status: 14
 nmodes 1;
 --- stderr
 usage: vellorygen [-dhsvxy] [-o outfile] [-r refcard-file]
+vellorygen --help lists every option
 --- file image.hex
 --- file card

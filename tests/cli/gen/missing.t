@@ -6,6 +6,7 @@ nmodes 1;
 --- stderr
 vellorygen: option requires an argument -- '{option}'
 usage: vellorygen [-dhsvxy] [-o outfile] [-r refcard-file]
+vellorygen --help lists every option
 === card
 # -r without its file name.
 set: option r

@@ -26,6 +26,7 @@ mode 300
 nothing;
 --- stderr
 unexpected token nothing; expecting a left brace at line 2
+warning: line 2: mode 300: nothing, an unknown word where the { of the block is wanted
 mode 300 is larger than MAXMODES (256) at line 2
 === modezero
 # There is no mode 0: it is refused like a number above 256.

@@ -42,5 +42,8 @@ Mode 1:
 invalid character . at line 5
 invalid character - at line 5
 unexpected token e6; expecting an integer at line 5
+warning: line 5: mode 1: e6, an unknown word in a scan list: it holds mode numbers
 unexpected token x10; expecting an integer at line 5
+warning: line 5: mode 1: x10, an unknown word in a scan list: it holds mode numbers
 syntax error, unexpected DOUBLE, expecting ';' on line 8
+warning: line 8: a ; is missing after the number 5.5

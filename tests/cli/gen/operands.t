@@ -28,6 +28,7 @@ txfreq 146.52;
 --- stdout
 --- stderr
 syntax error, unexpected TXFREQ, expecting $end on line 3
+warning: line 3: txfreq, a statement of a mode: it stands inside a mode block
 === two
 # Two operands are a usage error, before any output is opened.
 run: vellorygen -o image.hex radio.vg more.vg

@@ -3,3 +3,4 @@ run: vellorygen -h
 status: 14
 --- stderr
 usage: vellorygen [-dhsvxy] [-o outfile] [-r refcard-file]
+vellorygen --help lists every option

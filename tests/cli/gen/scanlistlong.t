@@ -32,3 +32,4 @@ Mode 2:
 scan list longer than 256 entries at line 4; the rest is dropped
 scan list longer than 256 entries at line 7; the rest is dropped
 syntax error, unexpected '}', expecting $end on line 8
+warning: line 8: a } where the end of the file is wanted

@@ -25,3 +25,4 @@ Mode 2:
 {zerofreqs}
 --- stderr
 syntax error, unexpected '}', expecting $end on line 4
+warning: line 4: a } where the end of the file is wanted

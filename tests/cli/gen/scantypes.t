@@ -65,3 +65,4 @@ Mode 4:
 {zerofreqs}
 --- stderr
 syntax error, unexpected '}', expecting $end on line 6
+warning: line 6: a } where the end of the file is wanted

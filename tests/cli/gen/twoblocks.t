@@ -19,3 +19,4 @@ Mode 5:
 	RX frequency: 147.0000
 --- stderr
 syntax error, unexpected '}', expecting $end on line 4
+warning: line 4: a } where the end of the file is wanted

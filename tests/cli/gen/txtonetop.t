@@ -12,7 +12,13 @@ FF FF FF FF 12 AE FF DF FF BF FF E1 23 63 4C 25
 non-standard tx pl 453.5 will be programmed anyway
 tx pl code 453.600006 is out of range, using 254.1
 === plain
+# Without -w the tone the image holds otherwise is said by default.
 run: vellorygen
+--- stderr
+warning: line 3: mode 2: txpl 453.6, out of range (18.1 to 453.5 Hz on transmit): the image holds 254.1 Hz
+--- stderr
+non-standard tx pl 453.5 will be programmed anyway
+tx pl code 453.600006 is out of range, using 254.1
 === lint
 # The two transmit tones either side of the record's 13-bit count, with -w:
 # the same image and messages, after the two findings.

@@ -18,4 +18,6 @@ junk;
 FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
 --- stderr
 unexpected token abc; expecting global config statements at line 1
+warning: line 1: abc, an unknown word: no keyword is near it (vellorygen(5) lists them)
 unexpected token junk; expecting global config statements at line 3
+warning: line 3: junk, an unknown word: no keyword is near it (vellorygen(5) lists them)

@@ -49,21 +49,37 @@ FF FF FF FF FF DF FF DF FC BF FF F2 62 0C 31 60
 FF FF FF FF FF DF FF DF FC BF FF F2 62 0C 31 60
 --- stderr
 unexpected token foo; expecting global config statements at line 2
+warning: line 2: foo, an unknown word: no keyword is near it (vellorygen(5) lists them)
 unexpected token bar; expecting a left brace at line 3
+warning: line 3: mode 3: bar, an unknown word where the { of the block is wanted
 unexpected token baz; expecting mode config statments at line 4
+warning: line 4: mode 1: baz, an unknown word: no keyword is near it (vellorygen(5) lists them)
 unexpected token maybe; expecting YES or NO at line 5
+warning: line 5: mode 1: tbscan maybe, an unknown word, skipped: the image holds tbscan yes (vellorygen(5) lists the words)
 unexpected token qux at line 6
+warning: line 6: mode 1: qux, an unknown word: no keyword is near it (vellorygen(5) lists them)
 unexpected token at line 8
+warning: line 7: mode 1: quux, an unknown word: no keyword is near it (vellorygen(5) lists them)
 unexpected token two; expecting an integer at line 8
+warning: line 8: mode 1: two, an unknown word in a scan list: it holds mode numbers
 unexpected token sometimes; expecting scan type at line 9
+warning: line 9: mode 1: scantype sometimes, an unknown word, skipped: the image holds scantype none (vellorygen(5) lists the words)
 unexpected token either; expecting SELECTABLE or FIXED at line 9
+warning: line 9: mode 1: npscansource either, an unknown word, skipped: the image holds npscansource fixed (vellorygen(5) lists the words)
 unexpected token loud; expecting squelch type at line 9
+warning: line 9: mode 1: squelchtype loud, an unknown word, skipped: the image holds squelchtype stdstd (vellorygen(5) lists the words)
 unexpected token what; expecting YES or NO at line 10
+warning: line 10: mode 1: txdplinv what, an unknown word, skipped: the image holds txdplinv no (vellorygen(5) lists the words)
 unexpected token what; expecting YES or NO at line 10
+warning: line 10: mode 1: rxdplinv what, an unknown word, skipped: the image holds rxdplinv no (vellorygen(5) lists the words)
 unexpected token what; expecting YES or NO at line 10
+warning: line 10: mode 1: txmpl what, an unknown word, skipped: the image holds txmpl no (vellorygen(5) lists the words)
 unexpected token what; expecting YES or NO at line 10
+warning: line 10: mode 1: rxmpl what, an unknown word, skipped: the image holds rxmpl no (vellorygen(5) lists the words)
 unexpected token what; expecting YES or NO at line 10
+warning: line 10: mode 1: rxextender what, an unknown word, skipped: the image holds rxextender yes (vellorygen(5) lists the words)
 unexpected token baz; expecting mode config statments at line 12
+warning: line 12: mode 4: baz, an unknown word: no keyword is near it (vellorygen(5) lists them)
 === unknownfirstsemicolon
 # An unknown word as the first thing of a block, followed by a semicolon:
 # reported, then the semicolon alone is a syntax error.
@@ -73,6 +89,7 @@ status: 14
 mode 1 { junk; };
 --- stderr
 unexpected token junk; expecting mode config statments at line 1
+warning: line 1: mode 1: junk, an unknown word: no keyword is near it (vellorygen(5) lists them)
 syntax error, unexpected ';' on line 1
 === unknownglobalnumber
 # An unknown word where a global statement begins, followed by a number: the
@@ -83,6 +100,7 @@ status: 14
 refclock 5000;
 --- stderr
 unexpected token refclock; expecting global config statements at line 1
+warning: line 1: refclock, an unknown word: no keyword is near it (vellorygen(5) lists them)
 syntax error, unexpected INTEGER, expecting ';' on line 1
 === unknownlaternumber
 # Inside a block, after a first statement, an unknown word followed by a
@@ -97,6 +115,7 @@ mode 1 {
 };
 --- stderr
 unexpected token at line 4
+warning: line 3: mode 1: bogus, an unknown word: no keyword is near it (vellorygen(5) lists them)
 syntax error, unexpected INTEGER on line 4
 === unknownthenbrace
 # An unknown word as the first thing of a block, followed by the right brace,
@@ -113,6 +132,7 @@ Mode 1:
 FF FF FF FF FF DF FF DF FC BF FF F2 62 0C 31 60
 --- stderr
 unexpected token junk; expecting mode config statments at line 2
+warning: line 2: mode 1: junk, an unknown word: no keyword is near it (vellorygen(5) lists them)
 === unknownthenmode
 # Inside a block an unknown word directly followed by a mode statement: the
 # message without the word, and the statement is read normally.
@@ -124,3 +144,4 @@ mode 1 { txfreq 146.52; junk rxfreq 146.52; };
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token at line 2
+warning: line 2: mode 1: junk, an unknown word: no keyword is near it (vellorygen(5) lists them)

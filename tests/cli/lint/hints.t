@@ -1,9 +1,9 @@
-# After the message of a syntax error or of an unknown word, -w says the slip
-# in the language's words, with its line and mode, in the form of the lint's
-# warnings. Each case runs without -w as well: the same messages before the
-# hint, the same image and status.
+# After the message of a syntax error or of an unknown word, a hint says the
+# slip in the language's words, with its line and mode, in the form of the
+# lint's warnings. It is said by default: each case runs without -w as well,
+# with the same messages, image and status.
 run: vellorygen -w
-also without: -w
+same without: -w
 status: 14
 === real
 # A whole number where a real one is needed.
@@ -138,7 +138,7 @@ mode 1 {
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token stdsdt; expecting squelch type at line 5
-warning: line 5: mode 1: stdsdt, an unknown word: did you mean stdstd?
+warning: line 5: mode 1: squelchtype stdsdt, an unknown word, skipped: the image holds squelchtype stdstd; did you mean stdstd?
 === misspeltvalues
 # Each place's own words: a letter missing, a letter too many.
 status: 0
@@ -154,9 +154,9 @@ mode 1 {
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token fxed; expecting SELECTABLE or FIXED at line 5
-warning: line 5: mode 1: fxed, an unknown word: did you mean fixed?
+warning: line 5: mode 1: npscansource fxed, an unknown word, skipped: the image holds npscansource fixed; did you mean fixed?
 unexpected token yess; expecting YES or NO at line 6
-warning: line 6: mode 1: yess, an unknown word: did you mean yes?
+warning: line 6: mode 1: tbscan yess, an unknown word, skipped: the image holds tbscan no; did you mean yes?
 === misspeltnotadmitted
 # Where the grammar takes no unknown word, the words it takes.
 --- stdin
@@ -178,7 +178,7 @@ mode 1 {
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token maybe; expecting YES or NO at line 5
-warning: line 5: mode 1: maybe, an unknown word: no keyword is near it (vellorygen(5) lists them)
+warning: line 5: mode 1: tbscan maybe, an unknown word, skipped: the image holds tbscan no (vellorygen(5) lists the words)
 === unknownshort
 # A word of two slips in four letters is near no keyword.
 status: 0
@@ -193,7 +193,7 @@ mode 1 {
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token yeah; expecting YES or NO at line 5
-warning: line 5: mode 1: yeah, an unknown word: no keyword is near it (vellorygen(5) lists them)
+warning: line 5: mode 1: tbscan yeah, an unknown word, skipped: the image holds tbscan no (vellorygen(5) lists the words)
 === unknownswapped
 # Three pairs of letters swapped are too many for a near keyword.
 status: 0
@@ -208,7 +208,7 @@ mode 1 {
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
 unexpected token eslcetbale; expecting SELECTABLE or FIXED at line 5
-warning: line 5: mode 1: eslcetbale, an unknown word: no keyword is near it (vellorygen(5) lists them)
+warning: line 5: mode 1: npscansource eslcetbale, an unknown word, skipped: the image holds npscansource fixed (vellorygen(5) lists the words)
 === unknownlong
 # Words of 24 letters are measured against the keywords, longer ones not.
 status: 0
@@ -247,6 +247,8 @@ warning: line 5: mode 1: abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz, a
 === unknownlongtwoinalist
 # Two unknown words in a scan list, the same in their first 36 bytes and not
 # in the 37th: the second is not taken for the first, and its own line named.
+# Without -w: the list that is not scanned would be said under -w only.
+run: vellorygen
 status: 0
 --- stdin
 nmodes 1;
@@ -263,7 +265,6 @@ unexpected token abcdefghijklmnopqrstuvwxyzabcdefghijx; expecting an integer at 
 warning: line 5: mode 1: abcdefghijklmnopqrstuvwxyzabcdefghijx, an unknown word in a scan list: it holds mode numbers
 unexpected token abcdefghijklmnopqrstuvwxyzabcdefghijy; expecting an integer at line 6
 warning: line 6: mode 1: abcdefghijklmnopqrstuvwxyzabcdefghijy, an unknown word in a scan list: it holds mode numbers
-warning: line 6: mode 1: npscanlist with scantype none, the default: the radio does not scan the list
 === unknowntwo
 # Two unknown words in a row: each is named, on the line where it stands
 # (the message names the line of the word after it).
@@ -432,13 +433,13 @@ mode 1 { txpower abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz; };
 syntax error, unexpected ERROR, expecting HIGH or LOW on line 1
 warning: line 1: mode 1: the unknown word abcdefghijklmnopqrstuvwxyzabcdefghijk... where high or low is wanted
 === wordsstring
-# A hint is one line, whatever the text holds.
+# A hint is one line, whatever the text holds: a line end shows escaped.
 --- stdin
 mode "o
 ne" { };
 --- stderr
 syntax error, unexpected STRING, expecting INTEGER on line 1
-warning: line 1: the quoted text "o ne" where a whole number is wanted
+warning: line 1: the quoted text "o\nne" where a whole number is wanted
 === wordsend
 --- stdin
 mode 1 { txdpl

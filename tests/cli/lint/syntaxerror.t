@@ -1,7 +1,7 @@
 # -w after a syntax error: no image, so nothing to check, and the run ends as
 # it does without -w; the hint after the message names the slip.
 run: vellorygen -w
-also without: -w
+same without: -w
 status: 14
 --- stdin
 nmodes 0;
