@@ -1,6 +1,7 @@
 # Under -e an input that the reader of the form asked for refuses, or that
 # reads as binary, is named with the option that reads its form; a refused
-# line gets its line number. Without -e only the specified message.
+# line gets its line number. Without -e the specified message, and the form
+# only where the input is plainly of another (formhints.t).
 run: vellorydecode -e
 status: 14
 mask: # Decoded (Mon|Tue|Wed|Thu|Fri|Sat|Sun) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [ 1-3][0-9] [0-2][0-9]:[0-5][0-9]:[0-6][0-9] [0-9]{4}

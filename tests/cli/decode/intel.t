@@ -69,3 +69,50 @@ warning: the Intel HEX input has no end record; it may be cut short
 run: vellorydecode -i
 --- stdout
 {head}
+=== nodata
+# A data record of no data covers no bytes, wherever its address: the image
+# ends where the records with data end.
+run: vellorydecode -i
+--- stdin
+:10000000FFFFFFFFFFDFFFDFFFBFFFE123634C25A3
+:0007F00009
+:00000001FF
+--- stdout
+{head}
+mode 1
+{notone}
+=== cralone
+# CR alone ends a line, as in the other forms.
+run: vellorydecode -i
+--- stdin hex
+3a 31 30 30 30 30 30 30 30 46 46 46 46 46 46 46
+46 46 46 44 46 46 46 44 46 46 46 42 46 46 46 45
+31 32 33 36 33 34 43 32 35 41 33 0d 3a 30 30 30
+30 30 30 30 31 46 46 0d
+--- stdout
+{head}
+mode 1
+{notone}
+=== overlap
+# Two data records that give one address different bytes: the later is
+# kept, and the warning names both lines; the same byte given again is no
+# news.
+run: vellorydecode -i
+--- stdin
+:10000000FFFFFFFFFFDFFFDFFFBFFFE123634C25A3
+:02000400FFDF1C
+:02000400F1B851
+:00000001FF
+--- stdout
+{head}
+mode 1
+{
+	txpl 100.0;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+{plain}
+};
+--- stderr
+warning: line 3 of standard input gives the byte at address 0x0004 the value F1, which line 2 gave FF; the image holds F1

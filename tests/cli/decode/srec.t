@@ -38,3 +38,14 @@ S304000001000A
 {head}
 mode 1
 {notone}
+=== nodata
+# A record whose count holds the address and checksum alone covers no
+# bytes: the image ends where the records with data end.
+run: vellorydecode -s
+--- stdin
+S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F
+S10307F005
+--- stdout
+{head}
+mode 1
+{notone}

@@ -204,7 +204,8 @@ list.csv: mode 3: npscanlist 1 2 5: CHIRP has no column for it; it is in Comment
 list.csv: the image holds 5 records, the list gives back 3: CHIRP has no column for nmodes 5
 === roundtripbyte
 # The image transmits on 50.0 MHz with the VCO range of 49.9975 MHz, which
-# no column carries: the byte is named, and the image's length.
+# no column carries: the byte is named, and the image's length; the two
+# frequencies off their steps are said by default.
 run: vellorygen -b -o image.bin -c list.csv
 --- stdin
 mode 1 { rxfreq 52.4075; txfreq 49.9975; };
