@@ -119,6 +119,7 @@
     async function readopened() {
         const {bytes, name} = state.opened;
         const kind = $('kind').value;
+        state.readkind = kind;
         if (kind === 'description') {
             await seteditor(new TextDecoder().decode(bytes), []);
             say('Opened ' + name + ' as a description file.');
@@ -152,8 +153,9 @@
     // one named; the page offers to decode for it. An image opened is taken
     // as it is, else the image of the description.
     async function bandfit() {
-        const note = $('bandnote');
-        note.hidden = true;
+        const notes = [$('bandnote'), $('tablenote')];
+        for (const note of notes)
+            note.hidden = true;
         const kind = $('kind').value;
         let d;
         if (state.opened && kind !== 'description' && kind !== '-c')
@@ -168,20 +170,30 @@
         if (said === undefined)
             return;
         const best = /decoded as .* \((-\S)\)/.exec(said)[1];
-        note.replaceChildren(said.replace(/^warning: /, 'vellorydecode: ') + ' ');
-        const use = document.createElement('button');
-        use.type = 'button';
-        use.textContent = 'Decode for ' + bandwords(best);
-        use.addEventListener('click', busy(async () => {
-            $('band').value = best;
-            await bandchanged();
-        }));
-        note.append(use);
-        note.hidden = false;
+        // Beside the band's choice and above the table it changes.
+        for (const note of notes) {
+            note.replaceChildren(said.replace(/^warning: /, 'vellorydecode: ') + ' ');
+            const use = document.createElement('button');
+            use.type = 'button';
+            use.textContent = 'Decode for ' + bandwords(best);
+            use.addEventListener('click', busy(async () => {
+                $('band').value = best;
+                await bandchanged();
+            }));
+            note.append(use);
+            note.hidden = false;
+        }
+    }
+
+    // Whether the editor holds edits of the file opened that a new reading
+    // would replace, and the person does not want them replaced.
+    function keepedits(why) {
+        return state.opened !== null && $('editor').value !== state.readtext &&
+            !window.confirm(why + ' reads ' + state.opened.name + ' again into the editor, in place of your edits. Go on?');
     }
 
     async function bandchanged() {
-        if (state.opened && $('kind').value !== 'description')
+        if (state.opened && $('kind').value !== 'description' && !keepedits('The band chosen'))
             await readopened();
         else {
             await check();
@@ -193,6 +205,7 @@
 
     async function seteditor(text, notes) {
         $('editor').value = text;
+        state.readtext = text;
         state.notes = notes;
         await check();
     }
@@ -201,10 +214,6 @@
     function lineof(message) {
         const m = /\bline (\d+)\b/.exec(message);
         return m ? Number(m[1]) : 0;
-    }
-
-    function isbad(message) {
-        return !/^warning: /.test(message) && /error|invalid|unexpected|must be|refused|cannot|does not fit/.test(message);
     }
 
     function showline(n) {
@@ -241,10 +250,10 @@
     function drawmessages(messages, status) {
         const list = $('messages');
         const items = [];
-        for (const m of messages) {
+        for (const {text: m, bad} of messages) {
             const li = document.createElement('li');
             const n = lineof(m);
-            if (isbad(m))
+            if (bad)
                 li.className = 'bad';
             let el;
             if (n > 0) {
@@ -284,13 +293,16 @@
         }
         if (mine !== state.checked)
             return;
-        const messages = [...(state.notes || []), ...lines(g.err)];
+        // The decoder's notes on the file opened, then the generator's: in a
+        // run that gave no image, its lines but the warnings are the errors.
+        const messages = [...(state.notes || []).map(text => ({text, bad: false})),
+                          ...lines(g.err).map(text => ({text, bad: g.status !== 0 && !/^warning: /.test(text)}))];
         state.notes = null;
         const flagged = new Map();
         for (const m of messages) {
-            const n = lineof(m);
+            const n = lineof(m.text);
             if (n > 0 && !flagged.has(n))
-                flagged.set(n, {text: m, bad: isbad(m)});
+                flagged.set(n, m);
         }
         drawgutter(text.split('\n').length, flagged);
         drawmessages(messages, g.status);
@@ -494,7 +506,11 @@
                 await openbytes(new TextEncoder().encode($(id).textContent), id.slice('example:'.length));
         }));
         $('kind').addEventListener('change', busy(async () => {
-            if (state.opened)
+            if (state.opened === null)
+                return;
+            if (keepedits('The kind chosen'))
+                $('kind').value = state.readkind;
+            else
                 await readopened();
         }));
         $('band').addEventListener('change', busy(bandchanged));

@@ -8,6 +8,8 @@
 #include <array>
 #include <bit>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include "exact.h"
 
@@ -57,11 +59,11 @@ bool fitting(const Record r, band b, bool tx, long long turn, long long times, l
     return *lo <= *hi;
 }
 
-} // namespace
-
-void choosegreffreq(Exactimage *x, const Settings &any)
+// Searches the values that put the frequencies of the records of the code 1
+// in the band within, and keeps in best the text of the first that brings
+// more bits back than fewest says were brought back so far (-1: none tried).
+void searchgreffreq(const Exactimage *x, band within, const Settings &any, Exactimage *best, long long *fewest)
 {
-    x->greffreq = -1;
     // The readings of each direction of each record of the code, as the
     // ends of their ranges of values: where a range opens, and one past
     // where it closes.
@@ -70,8 +72,8 @@ void choosegreffreq(Exactimage *x, const Settings &any)
         int step;
         bool operator<(const End &o) const { return value < o.value; }
     };
-    static std::array<End, 16 * EXACTRECORDS> ends;
-    auto seen = [](const std::array<End, 16 * EXACTRECORDS> &e, int n, long long open, long long close) {
+    std::vector<End> ends(16 * EXACTRECORDS);
+    auto seen = [](const std::vector<End> &e, int n, long long open, long long close) {
         for (int k = 0; k < n; k += 2)
             if (e[static_cast<size_t>(k)].value == open && e[static_cast<size_t>(k) + 1].value == close)
                 return true;
@@ -88,8 +90,8 @@ void choosegreffreq(Exactimage *x, const Settings &any)
                 for (long long times : {2, 1}) {
                     long long l;
                     long long h;
-                    if ((times == 1 || x->radioband == BAND800) &&
-                        fitting(x->image[i], x->radioband, tx, turn, times, &l, &h) && !seen(ends, nends, l, h + 1)) {
+                    if ((times == 1 || within == BAND800) && fitting(x->image[i], within, tx, turn, times, &l, &h) &&
+                        !seen(ends, nends, l, h + 1)) {
                         ends[static_cast<size_t>(nends++)] = {l, 1};
                         ends[static_cast<size_t>(nends++)] = {h + 1, -1};
                     }
@@ -106,7 +108,7 @@ void choosegreffreq(Exactimage *x, const Settings &any)
         long long hi;
         int depth;
     };
-    static std::array<Segment, 16 * EXACTRECORDS> segments;
+    std::vector<Segment> segments(16 * EXACTRECORDS);
     int nsegments = 0;
     int depth = 0;
     for (int e = 0; e + 1 < nends; e++) {
@@ -147,10 +149,10 @@ void choosegreffreq(Exactimage *x, const Settings &any)
     // Each value is tried on the whole image, splits and all, as the
     // generator would make it again: the first that brings every bit back
     // wins, else the one that brings most back.
-    static Exactimage trial;
-    static Exactimage best;
-    long long fewest = -1;
-    for (int t = 0; t < ntries && fewest != 0; t++) {
+    // 80 KB: on the heap.
+    auto held = std::make_unique<Exactimage>();
+    Exactimage &trial = *held;
+    for (int t = 0; t < ntries && *fewest != 0; t++) {
         Settings s = any;
         s.reffreq = static_cast<int>(tries[t]);
         trial = *x;
@@ -158,7 +160,7 @@ void choosegreffreq(Exactimage *x, const Settings &any)
         bool all = true;
         for (int i = 0; i < x->n && all; i++)
             if (x->defined[i] && readrecord(x->image[i], x->radioband).refcode == 1)
-                all = fromrecordunder(x->image[i], x->radioband, &trial.modes[i], s);
+                all = fromrecordunder(x->image[i], within, &trial.modes[i], s);
         if (!all)
             continue;
         choosesplits(&trial);
@@ -168,11 +170,29 @@ void choosegreffreq(Exactimage *x, const Settings &any)
             if (x->defined[i])
                 for (int k = 0; k < RECORDSIZE; k++)
                     wrong += std::popcount(static_cast<unsigned>(x->image[i][k] ^ trial.regenerated[i][k]));
-        if (fewest < 0 || wrong < fewest) {
-            fewest = wrong;
-            best = trial;
+        if (*fewest < 0 || wrong < *fewest) {
+            *fewest = wrong;
+            *best = trial;
         }
     }
+}
+
+} // namespace
+
+void choosegreffreq(Exactimage *x, const Settings &any)
+{
+    x->greffreq = -1;
+    auto kept = std::make_unique<Exactimage>();
+    Exactimage &best = *kept;
+    long long fewest = -1;
+    searchgreffreq(x, x->radioband, any, &best, &fewest);
+    // The high band and UHF range 1 read the counters alike, and the
+    // generator encodes a frequency by the band it lies in: 250.0 MHz under
+    // greffreq 1.0 is UHF range 1's, and only a value that puts it there
+    // brings its VCO ranges back.
+    band sibling = x->radioband == HIGHBAND ? UHF1 : x->radioband == UHF1 ? HIGHBAND : x->radioband;
+    if (fewest != 0 && sibling != x->radioband)
+        searchgreffreq(x, sibling, any, &best, &fewest);
     if (fewest >= 0) {
         x->greffreq = best.greffreq;
         for (int i = 0; i < x->n; i++)

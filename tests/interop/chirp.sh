@@ -85,3 +85,61 @@ for band in -L -H -W -8; do
     diff -u <(sed 's/ skip=[^ ]*//' "$tmp/want") <(sed 's/ skip=[^ ]*//' "$tmp/got") ||
         fail "the fixture's list in $band comes back otherwise"
 done
+
+# The list's round trip names what it loses: read in a band that leaves no
+# row out (whose absence changes the scan lists of the others), each record
+# byte that comes back through vellorydecode -c and vellorygen otherwise
+# than the image holds it is one that vellorygen -c named, or the mode's row
+# has what CHIRP has no column for in its Comment, named too.
+# A mode that transmits on 50.0 MHz with the VCO range of 49.9975 MHz
+# comes back otherwise in one byte, which is named.
+echo 'mode 1 { rxfreq 52.4075; txfreq 49.9975; };' >"$tmp/split50.vg"
+bounded "$gen" -b -o "$tmp/split50.bin" -c "$tmp/split50.csv" <"$tmp/split50.vg" 2>"$tmp/split50.err" ||
+    fail "vellorygen -c of split50"
+grep -q "mode 1: byte 12 of its record" "$tmp/split50.err" || fail "the byte split50 loses is not named"
+for vg in "$examples"/*.vg "$here/channels.vg" "$tmp/split50.vg"; do
+    name=$(basename "$vg" .vg)
+    for band in -L -H -W -8; do
+        bounded "$dec" -c "$band" -f "$tmp/$name.csv" >"$tmp/$name$band.list.vg" 2>"$tmp/stderr" || true
+        ! grep -q "left out" "$tmp/stderr" || continue
+        compared=$((${compared-0} + 1))
+        bounded "$gen" -b -o "$tmp/$name$band.back.bin" <"$tmp/$name$band.list.vg" 2>/dev/null ||
+            fail "vellorygen of the list of $name read with $band"
+        /usr/bin/python3 - "$tmp/$name.bin" "$tmp/$name$band.back.bin" "$tmp/$name.err" "$name $band" <<'PYEOF' ||
+import sys
+image, back, err, what = open(sys.argv[1], "rb").read(), open(sys.argv[2], "rb").read(), sys.argv[3], sys.argv[4]
+said = open(err).read()
+for n in range(len(back) // 16):
+    got, want = back[16 * n:16 * n + 16], image[16 * n:16 * n + 16]
+    if got == b"\xff" * 16 or got == want or ": mode %d: " % (n + 1) in said and "it is in Comment" in said:
+        continue
+    for i in range(16):
+        if got[i] != want[i] and ": mode %d: byte %d of its record" % (n + 1, i + 1) not in said:
+            sys.exit("%s: mode %d: byte %d comes back %02X, not %02X, and nothing said so" %
+                     (what, n + 1, i + 1, got[i], want[i]))
+PYEOF
+            fail "the channel list of $name loses a byte without a word"
+    done
+done
+[ "$compared" -ge 5 ] || fail "only $compared lists came back whole"
+
+# The labels of a list are UTF-8 that CHIRP reads: a label of 27 three-byte
+# characters comes back cut between characters; Latin-1 bytes become ?.
+printf 'nmodes 2;\nmode 1 { label "%s"; txfreq 146.52; rxfreq 146.52; };\nmode 2 { label "Caf\351"; txfreq 146.55; rxfreq 146.55; };\n' \
+    "$(printf '\342\202\254%.0s' $(seq 27))" >"$tmp/labels.vg"
+bounded "$gen" -c "$tmp/labels.csv" -o /dev/null <"$tmp/labels.vg" 2>/dev/null || fail "vellorygen -c of the labels"
+chirpcsv read "$tmp/labels.csv" >"$tmp/labels.chirp" || fail "CHIRP refuses the list of the labels"
+grep -q "name='$(printf '\342\202\254%.0s' $(seq 26))' " "$tmp/labels.chirp" || fail "CHIRP reads the label of 26 € otherwise: $(cat "$tmp/labels.chirp")"
+grep -q "name='Caf?' " "$tmp/labels.chirp" || fail "CHIRP reads the Latin-1 label otherwise: $(cat "$tmp/labels.chirp")"
+
+# A list CHIRP wrote, with CR alone as its line end (an old Mac spreadsheet's
+# save; CHIRP writes CR LF): CHIRP reads the same channels from it, and so
+# does vellorydecode -c.
+tr -d '\n' <"$tmp/high.chirp.csv" >"$tmp/high.cr.csv"
+tr -d '\r' <"$tmp/high.chirp.csv" >"$tmp/high.lf.csv"
+chirpcsv read "$tmp/high.cr.csv" >"$tmp/high.cr.chirp" || fail "CHIRP refuses the list with CR line ends"
+chirpcsv read "$tmp/high.lf.csv" >"$tmp/high.lf.chirp" || fail "CHIRP refuses the list with LF line ends"
+diff -u "$tmp/high.lf.chirp" "$tmp/high.cr.chirp" || fail "CHIRP reads the CR list otherwise"
+quiet "$tmp/high.cr.vg" "$dec" -c -H -f "$tmp/high.cr.csv"
+quiet "$tmp/high.lf.vg" "$dec" -c -H -f "$tmp/high.lf.csv"
+diff -u <(grep -v '^#' "$tmp/high.lf.vg") <(grep -v '^#' "$tmp/high.cr.vg") || fail "the list with CR line ends reads otherwise"

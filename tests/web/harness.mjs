@@ -16,8 +16,9 @@ export const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 // The decoder's "# Decoded" line, pinned on both sides.
 export const epoch = {SOURCE_DATE_EPOCH: '0'};
 
-// Opens the page; refused holds every request other than the page itself.
-export async function openpage(viewport) {
+// Opens the page, from the disk unless a URL is given; refused holds every
+// request other than the page itself.
+export async function openpage(viewport, at) {
     const browser = await puppeteer.launch({
         executablePath: chromium,
         headless: true,
@@ -27,7 +28,7 @@ export async function openpage(viewport) {
     const page = await browser.newPage();
     if (viewport)
         await page.setViewport(viewport);
-    const url = pathToFileURL(pagefile).href;
+    const url = at || pathToFileURL(pagefile).href;
     const refused = [];
     const errors = [];
     await page.setRequestInterception(true);
@@ -69,7 +70,9 @@ export function native(program, input, args, given = {}) {
             argv0: program, cwd: dir, input: Buffer.from(input),
             env: {...process.env, ...epoch}, timeout: 20000, maxBuffer: 64 << 20,
         });
-        if (r.error)
+        // A program may end without reading all its input (--help, a bad
+        // option): the pipe then breaks, and the run is as it ended.
+        if (r.error && r.error.code !== 'EPIPE')
             throw r.error;
         const files = filesunder(dir);
         for (const name of Object.keys(given))

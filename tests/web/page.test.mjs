@@ -100,7 +100,11 @@ test('a chip dump opened, its modes seen, a frequency changed, a slip seen at it
     // The six modes of the example, and none of the blank records.
     const rows = await modes();
     assert.deepEqual(rows.map(r => r[0]), ['1', '2', '3', '4', '5', '6']);
-    assert.deepEqual(rows[1].slice(2, 9), ['146.94', '100.0 Hz', '146.34', '100.0 Hz', 'high', '180', 'none']);
+    // The image holds no labels.
+    assert.deepEqual(rows.slice(0, 2), [
+        ['1', '', '146.52', 'none', '146.52', 'none', 'high', '0', 'none'],
+        ['2', '', '146.94', '100.0 Hz', '146.34', '100.0 Hz', 'high', '180', 'none'],
+    ]);
     assert.deepEqual(rows[4].slice(6, 7), ['low']);
     // Mode 2 transmits on 146.34 MHz (line 38): 30 kHz up.
     const line = text.split('\n').indexOf('\ttxfreq 146.34;') + 1;
@@ -116,7 +120,9 @@ test('a chip dump opened, its modes seen, a frequency changed, a slip seen at it
     assert.deepEqual(shown.map(m => m.text + '\n').join(''), want.err);
     assert.ok(want.err.includes(`warning: line ${line}: mode 2: txfreq 146`));
     const flag = await page.$eval('#gutter', (g, n) => ({cls: g.children[n - 1].className, title: g.children[n - 1].title}), line);
-    assert.match(flag.cls, /bad|warn/);
+    // The parser's error first, then the hint: the line is marked as an error.
+    assert.deepEqual(shown.map(m => m.bad), [true, false]);
+    assert.equal(flag.cls, 'bad');
     assert.match(flag.title, new RegExp('line ' + line));
     assert.match(await page.$eval('#checked', s => s.textContent), /status 14/);
     assert.match((await modes())[0][0], /No image/);
@@ -136,7 +142,29 @@ test('a chip dump opened, its modes seen, a frequency changed, a slip seen at it
     assert.ok(changed.length > 0 && changed.every(i => i >= 16 && i < 32), 'bytes changed: ' + changed);
 });
 
+test('a UHF description: the page names the band its image fits, and shows its modes for that band', async () => {
+    await page.select('#example', '');
+    await page.select('#example', 'example:uhf.vg');
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('uhf.vg'));
+    await settle();
+    assert.equal(await page.$eval('#band', s => s.value), '-H');
+    assert.match(await page.$eval('#tablenote', n => n.hidden ? '' : n.textContent), /decoded as UHF ranges 2-5 \(-W\)/);
+    await page.click('#tablenote button');
+    await settle();
+    assert.equal(await page.$eval('#band', s => s.value), '-W');
+    assert.equal(await page.$eval('#tablenote', n => n.hidden), true);
+    // The modes of examples/uhf.vg.
+    assert.deepEqual(await modes(), [
+        ['1', 'Shop rpt', '464.5', 'DPL 754', '469.5', 'DPL 754', 'high', '60', 'none'],
+        ['2', 'Field rpt', '463.2625', 'DPL 411', '468.2625', 'DPL 411', 'high', '60', 'none'],
+        ['3', 'Yard', '461.0375', 'DPL 023', '461.0375', 'DPL 023', 'low', '30', 'none'],
+        ['4', 'Shop direct', '464.5', 'DPL 754', '464.5', 'DPL 754', 'low', '60', 'none'],
+        ['5', 'Shop + scan', '464.5', 'DPL 754', '469.5', 'DPL 754', 'high', '60', 'sglpri: 3'],
+    ]);
+});
+
 test('the other downloads: each form, the card, the channel list and the description', async () => {
+    await page.select('#example', '');
     await page.select('#example', 'example:uhf.vg');
     await page.waitForFunction(() => document.getElementById('status').textContent.includes('uhf.vg'));
     await settle();
@@ -198,6 +226,50 @@ test('a low band image read as high band: the page names the band the records fi
     const decoded = native('vellorydecode', new Uint8Array(), ['-e', '-b', '-L', '-f', 'low.bin'],
                            {'low.bin': native('vellorygen', example('lowband'), ['-b']).out});
     assert.equal(await page.$eval('#editor', e => e.value), dec(decoded.out));
+});
+
+test('a file dropped on the page is opened; a message chosen with the keyboard shows its line', async () => {
+    const text = 'mode 1 {\n\trxfreq 146.52;\n\ttxfreq 146.52;\n\ttxpl 1000.0;\n};\n';
+    await page.evaluate(text => {
+        const dt = new DataTransfer();
+        dt.items.add(new File([text], 'dropped.vg'));
+        document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: dt, bubbles: true, cancelable: true}));
+    }, text);
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('dropped.vg'));
+    await settle();
+    assert.equal(await page.$eval('#editor', e => e.value), text);
+    assert.equal(await page.$eval('#kind', s => s.value), 'description');
+    const want = native('vellorygen', enc(text), ['-w', '-b']);
+    assert.match(want.err, /^warning: line 4: mode 1: txpl 1000.0/);
+    assert.deepEqual((await messages()).map(m => m.text + '\n').join(''), want.err);
+    await page.focus('#messages button');
+    await page.keyboard.press('Enter');
+    const chosen = await page.$eval('#editor', e => [document.activeElement === e, e.value.slice(e.selectionStart, e.selectionEnd)]);
+    assert.deepEqual(chosen, [true, '\ttxpl 1000.0;']);
+});
+
+test('edits are not replaced unasked: a new band reads the image again only when the person agrees', async () => {
+    const image = native('vellorygen', example('800band'), ['-s']).out;
+    await page.select('#band', '-8');
+    await upload('edited.s19', image);
+    await retype(1, '#', '# edited');
+    const edited = await page.$eval('#editor', e => e.value);
+    const asked = [];
+    const answer = accept => page.once('dialog', d => {
+        asked.push(d.message());
+        return accept ? d.accept() : d.dismiss();
+    });
+    answer(false);
+    await page.select('#band', '-W');
+    await settle();
+    assert.match(asked[0], /reads edited\.s19 again into the editor, in place of your edits/);
+    assert.equal(await page.$eval('#editor', e => e.value), edited);
+    answer(true);
+    await page.select('#band', '-8');
+    await settle();
+    assert.equal(asked.length, 2);
+    const again = native('vellorydecode', new Uint8Array(), ['-e', '-s', '-8', '-f', 'edited.s19'], {'edited.s19': image});
+    assert.equal(await page.$eval('#editor', e => e.value), dec(again.out));
 });
 
 test('an input refused is said in words', async () => {

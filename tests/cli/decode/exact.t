@@ -580,3 +580,108 @@ FF FF FF FF FF DF FF DF FC BF FF 76 44 0B 3D 76
 {onemode}
 	rxextender yes;
 };
+=== edge250
+# greffreq 1.0 at 250.0 MHz both ways: the frequency is UHF range 1's, whose
+# VCO ranges the generator gave it. Decoded as the high band, whose counters
+# read alike, only a value that puts the frequencies in UHF range 1 brings
+# the ranges back: the text is that, and the band is named.
+run: vellorydecode -e -H
+set: band 'high band'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF 9E B3 A8 D5 4F
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 1000.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 338.56;
+	rxfreq 381.652;
+};
+--- stderr
+warning: the records' frequencies lie outside the band named, high band (-H); decoded as UHF range 1 (-U), 250 to 420 MHz, every frequency lies in that band and every record comes back exactly
+=== edge250uhf1
+# The same image decoded as UHF range 1 gives the same text, quietly.
+run: vellorydecode -e -U
+set: band 'UHF range 1'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF 9E B3 A8 D5 4F
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 1000.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 338.56;
+	rxfreq 381.652;
+};
+=== edge420
+# greffreq 1.0 at 420.0 MHz, the lowest frequency of UHF ranges 2-5, comes
+# back in that band.
+run: vellorydecode -e -W
+set: band 'UHF ranges 2-5'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF E9 2A 02 4C D2
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 1250.0;
+txvcosplit 1000.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 517.44;
+	rxfreq 450.1;
+};
+=== twodecimals
+# Tone counts that no text of one decimal gives: the shortest text of two,
+# not the tenth nearest (250.33 Hz on receive is a count of its own, and on
+# transmit the count of 250.33 is that of 250.34 too, the nearer text of
+# the count's middle).
+run: vellorydecode -e -H
+set: band 'high band'
+set: txfreq 146.52
+set: rxfreq 146.52
+--- stdin
+FF FF FF FF 56 AE 2F 84 FF BF FF E1 23 63 4C 25
+FF FF FF FF 69 B5 24 9C FF BF FF E1 23 63 4C 25
+--- stdout
+{exacthead}
+nmodes 2;
+mode 1
+{
+	txpl 250.34;
+	txmpl no;
+	rxpl 250.33;
+	rxmpl no;
+{settings}
+{squelch}
+{freqs}
+};
+mode 2
+{
+	txpl 150.07;
+	txmpl no;
+	rxpl 150.07;
+	rxmpl no;
+{settings}
+{squelch}
+{freqs}
+};
