@@ -160,7 +160,7 @@ void saynotes()
                     s.who.c_str(), s.who.empty() ? "" : ")");
         }
         if (k->more > 0)
-            fprintf(stderr, " and %lld more", k->more);
+            fprintf(stderr, " and %lld more rows", k->more);
         fputc('\n', stderr);
     }
     if (unsaid > 0)
