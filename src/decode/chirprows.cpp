@@ -127,6 +127,37 @@ int columnof(const Row &r, int i)
     return -(i + 1);
 }
 
+// A message line as standard error shows it: a control character of the
+// list escaped (\r, \n, \t, \x1b), so that a cell cannot move the cursor
+// or end the line.
+void sayline(const std::string &line)
+{
+    std::string out;
+    for (char ch : line) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20 || c == 0x7F) {
+            char hex[8];
+            snprintf(hex, sizeof hex, "\\x%02x", c);
+            out += hex;
+        } else
+            out += ch;
+    }
+    out += '\n';
+    fputs(out.c_str(), stderr);
+}
+
+// "line L (WHO)", the row of a message.
+std::string rowtext(const Said &s)
+{
+    return "line " + std::to_string(s.line) + (s.who.empty() ? "" : " (" + s.who + ")");
+}
+
 void saynotes()
 {
     for (Kind &k : kinds)
@@ -137,12 +168,10 @@ void saynotes()
     std::stable_sort(order.begin(), order.end(),
                      [](const Kind *a, const Kind *b) { return a->rows[0].line < b->rows[0].line; });
     for (const Kind *k : order) {
-        std::string colstr = colname(k->col);
-        const char *col = colstr.c_str();
+        std::string col = colname(k->col);
         if (k->rows.size() == 1 && k->more == 0) {
             const Said &s = k->rows[0];
-            fprintf(stderr, "line %lld%s%s%s, %s%s%s: %s\n", s.line, s.who.empty() ? "" : " (", s.who.c_str(),
-                    s.who.empty() ? "" : ")", col, s.value.empty() ? "" : " ", s.value.c_str(), k->text.c_str());
+            sayline(rowtext(s) + ", " + col + (s.value.empty() ? "" : " ") + s.value + ": " + k->text);
             continue;
         }
         std::string values;
@@ -153,18 +182,15 @@ void saynotes()
         const std::string one = "; the row is left out";
         if (text.size() >= one.size() && text.compare(text.size() - one.size(), one.size(), one) == 0)
             text.replace(text.size() - one.size(), one.size(), "; the rows are left out");
-        fprintf(stderr, "%s%s%s: %s:", col, values.empty() ? "" : " ", values.c_str(), text.c_str());
-        for (size_t i = 0; i < k->rows.size(); i++) {
-            const Said &s = k->rows[i];
-            fprintf(stderr, "%s line %lld%s%s%s", i == 0 ? "" : ",", s.line, s.who.empty() ? "" : " (",
-                    s.who.c_str(), s.who.empty() ? "" : ")");
-        }
+        std::string line = col + (values.empty() ? "" : " ") + values + ": " + text + ":";
+        for (size_t i = 0; i < k->rows.size(); i++)
+            line += (i == 0 ? " " : ", ") + rowtext(k->rows[i]);
         if (k->more > 0)
-            fprintf(stderr, " and %lld more rows", k->more);
-        fputc('\n', stderr);
+            line += " and " + std::to_string(k->more) + " more rows";
+        sayline(line);
     }
     if (unsaid > 0)
-        fprintf(stderr, "and %lld more messages of other kinds\n", unsaid);
+        sayline("and " + std::to_string(unsaid) + " more messages of other kinds");
     kinds.clear();
     kindat.clear();
     unsaid = 0;
