@@ -119,6 +119,7 @@
     async function readopened() {
         const {bytes, name} = state.opened;
         const kind = $('kind').value;
+        state.readkind = kind;
         if (kind === 'description') {
             await seteditor(new TextDecoder().decode(bytes), []);
             say('Opened ' + name + ' as a description file.');
@@ -184,8 +185,15 @@
         }
     }
 
+    // Whether the editor holds edits of the file opened that a new reading
+    // would replace, and the person does not want them replaced.
+    function keepedits(why) {
+        return state.opened !== null && $('editor').value !== state.readtext &&
+            !window.confirm(why + ' reads ' + state.opened.name + ' again into the editor, in place of your edits. Go on?');
+    }
+
     async function bandchanged() {
-        if (state.opened && $('kind').value !== 'description')
+        if (state.opened && $('kind').value !== 'description' && !keepedits('The band chosen'))
             await readopened();
         else {
             await check();
@@ -197,6 +205,7 @@
 
     async function seteditor(text, notes) {
         $('editor').value = text;
+        state.readtext = text;
         state.notes = notes;
         await check();
     }
@@ -497,7 +506,11 @@
                 await openbytes(new TextEncoder().encode($(id).textContent), id.slice('example:'.length));
         }));
         $('kind').addEventListener('change', busy(async () => {
-            if (state.opened)
+            if (state.opened === null)
+                return;
+            if (keepedits('The kind chosen'))
+                $('kind').value = state.readkind;
+            else
                 await readopened();
         }));
         $('band').addEventListener('change', busy(bandchanged));

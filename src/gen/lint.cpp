@@ -113,7 +113,7 @@ void checkglobals(const Gen &g, Lintrun *run)
 void lint(Gen &g)
 {
     // A pass's findings are far too many for the stack of every system.
-    auto pass = std::make_unique<Lintrun>();
+    auto pass = zeroed<Lintrun>();
     Lintrun *run = pass.get();
     const Lintnotes &notes = *g.notes;
     Firstmode first = firstencoded(g);

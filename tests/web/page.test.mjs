@@ -228,6 +228,50 @@ test('a low band image read as high band: the page names the band the records fi
     assert.equal(await page.$eval('#editor', e => e.value), dec(decoded.out));
 });
 
+test('a file dropped on the page is opened; a message chosen with the keyboard shows its line', async () => {
+    const text = 'mode 1 {\n\trxfreq 146.52;\n\ttxfreq 146.52;\n\ttxpl 1000.0;\n};\n';
+    await page.evaluate(text => {
+        const dt = new DataTransfer();
+        dt.items.add(new File([text], 'dropped.vg'));
+        document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: dt, bubbles: true, cancelable: true}));
+    }, text);
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('dropped.vg'));
+    await settle();
+    assert.equal(await page.$eval('#editor', e => e.value), text);
+    assert.equal(await page.$eval('#kind', s => s.value), 'description');
+    const want = native('vellorygen', enc(text), ['-w', '-b']);
+    assert.match(want.err, /^warning: line 4: mode 1: txpl 1000.0/);
+    assert.deepEqual((await messages()).map(m => m.text + '\n').join(''), want.err);
+    await page.focus('#messages button');
+    await page.keyboard.press('Enter');
+    const chosen = await page.$eval('#editor', e => [document.activeElement === e, e.value.slice(e.selectionStart, e.selectionEnd)]);
+    assert.deepEqual(chosen, [true, '\ttxpl 1000.0;']);
+});
+
+test('edits are not replaced unasked: a new band reads the image again only when the person agrees', async () => {
+    const image = native('vellorygen', example('800band'), ['-s']).out;
+    await page.select('#band', '-8');
+    await upload('edited.s19', image);
+    await retype(1, '#', '# edited');
+    const edited = await page.$eval('#editor', e => e.value);
+    const asked = [];
+    const answer = accept => page.once('dialog', d => {
+        asked.push(d.message());
+        return accept ? d.accept() : d.dismiss();
+    });
+    answer(false);
+    await page.select('#band', '-W');
+    await settle();
+    assert.match(asked[0], /reads edited\.s19 again into the editor, in place of your edits/);
+    assert.equal(await page.$eval('#editor', e => e.value), edited);
+    answer(true);
+    await page.select('#band', '-8');
+    await settle();
+    assert.equal(asked.length, 2);
+    const again = native('vellorydecode', new Uint8Array(), ['-e', '-s', '-8', '-f', 'edited.s19'], {'edited.s19': image});
+    assert.equal(await page.$eval('#editor', e => e.value), dec(again.out));
+});
+
 test('an input refused is said in words', async () => {
     await upload('bad.hex', enc('FF FF zz\n'));
     await page.select('#kind', '-h');

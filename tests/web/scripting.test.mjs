@@ -62,6 +62,14 @@ function cases() {
     gen('nul bytes', 'mode 1 {\0\0};\n', ['-w']);
     gen('a directory to write into', mode, ['-o', 'nodir/radio.hex']);
     gen('one file twice', mode, ['-o', 'same', '-r', 'same']);
+    // Large inputs: the module's memory grows, and standard error takes
+    // thousands of lines.
+    gen('a comment of a mebibyte', '#' + 'x'.repeat(1 << 20) + '\n' + mode, ['-w', '-b']);
+    let many = '';
+    for (let round = 0; round < 8; round++)
+        for (let m = 1; m <= 256; m++)
+            many += `mode ${m} {\n\tlabel "${'m'.repeat(m % 40)}";\n\trxfreq 146.${m % 100};\n\ttxfreq 146.52;\n};\n`;
+    gen('every mode, eight blocks each', many, ['-w', '-s', '-c', 'list.csv']);
     dec('garbage as hex lines', enc('FF FF zz\n'), ['-h']);
     dec('garbage as hex lines, -e', enc('FF FF zz\n'), ['-e', '-h']);
     dec('a bad Intel HEX checksum', enc(':10000000FFFFFFFFFFDFFFDFFFBFFFE123634C25A4\n:00000001FF\n'), ['-i']);

@@ -650,3 +650,38 @@ mode 1
 	txfreq 517.44;
 	rxfreq 450.1;
 };
+=== twodecimals
+# Tone counts that no text of one decimal gives: the shortest text of two,
+# not the tenth nearest (250.33 Hz on receive is a count of its own, and on
+# transmit the count of 250.33 is that of 250.34 too, the nearer text of
+# the count's middle).
+run: vellorydecode -e -H
+set: band 'high band'
+set: txfreq 146.52
+set: rxfreq 146.52
+--- stdin
+FF FF FF FF 56 AE 2F 84 FF BF FF E1 23 63 4C 25
+FF FF FF FF 69 B5 24 9C FF BF FF E1 23 63 4C 25
+--- stdout
+{exacthead}
+nmodes 2;
+mode 1
+{
+	txpl 250.34;
+	txmpl no;
+	rxpl 250.33;
+	rxmpl no;
+{settings}
+{squelch}
+{freqs}
+};
+mode 2
+{
+	txpl 150.07;
+	txmpl no;
+	rxpl 150.07;
+	rxmpl no;
+{settings}
+{squelch}
+{freqs}
+};
