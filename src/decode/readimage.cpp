@@ -3,6 +3,7 @@
 // looks like and the option that reads it, so that the user does not take a
 // wrong option for a broken file.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -92,7 +93,7 @@ int loadimage(Decoder &d, std::string_view input, int readerror, int infmt, bool
         return got;
     if (infmt == IMAGEBINARY) {
         // Hex lines read as binary decode to records no radio holds.
-        std::size_t n = input.size() < image.bytes.size() ? input.size() : image.bytes.size();
+        std::size_t n = std::min(input.size(), image.bytes.size());
         imageform look = guessform(reinterpret_cast<const unsigned char *>(input.data()), n, false);
         if (look != IMAGEBINARY && look != IMAGENONE)
             errf(d, "warning: %s is no binary image: it looks like %s\n", image.name.c_str(), lookname(look));
