@@ -106,6 +106,8 @@ void namerow(Listreader &l, const std::string &who);
 // Every message of the list on standard error, in row order, a kind that
 // repeats said once with the rows it covers.
 void saynotes(Listreader &l);
+// A malformed row: named, left out, and the run ends with status 14.
+void refuse(Listreader &l, long long line, int col, const char *value, const char *why);
 // The text without the blanks around it, whole.
 std::string trimmed(const char *s);
 // A whole millionths value as the description file writes it: the decimals
