@@ -48,7 +48,10 @@ namespace {
 
 // Any splits will do for the text of each record: the VCO range bits,
 // which the splits decide, are chosen for all records together.
-const Settings anysplits = firstsplits(defaultsettings, 0, 0);
+Settings anysplits()
+{
+    return firstsplits(defaultsettings, 0, 0);
+}
 
 // A frequency of the text in its band; the 800 band's rules also encode
 // receive frequencies above it.
@@ -66,6 +69,7 @@ bool inband(const Checkmode &m, bool tx, band b)
 // the reference code 1 wait for the greffreq chosen for all records.
 bool recordtexts(Exactimage &x, const Image &image, int nrecords, band b, bool inbandonly)
 {
+    const Settings any = anysplits();
     x = Exactimage{};
     x.radioband = b;
     x.n = nrecords < EXACTRECORDS ? nrecords : EXACTRECORDS;
@@ -75,7 +79,7 @@ bool recordtexts(Exactimage &x, const Image &image, int nrecords, band b, bool i
         x.defined[i] = !isblank(x.image[i]);
         if (!x.defined[i])
             continue;
-        fromrecord(x.image[i], x.radioband, &x.modes[i], anysplits);
+        fromrecord(x.image[i], x.radioband, &x.modes[i], any);
         if (inbandonly && fieldvalue(recordfield(FREFFREQ), x.image[i]) != 1 &&
             !(inband(x.modes[i], true, b) && inband(x.modes[i], false, b)))
             return false;
@@ -87,7 +91,7 @@ bool recordtexts(Exactimage &x, const Image &image, int nrecords, band b, bool i
 // of it again.
 void imagetext(Exactimage &x)
 {
-    choosegreffreq(&x, anysplits);
+    choosegreffreq(&x, anysplits());
     choosesplits(&x);
     encodeall(&x, x.splits);
 }
@@ -103,8 +107,10 @@ bool rebuilt(const Exactimage &x)
 
 } // namespace
 
-void warnband(const Image &image, int nrecords, unsigned radiotype)
+void warnband(Decoder &d, int nrecords)
 {
+    const Image &image = d.image;
+    unsigned radiotype = d.radio;
     auto x = std::make_unique<Exactimage>();
     auto named = static_cast<band>(radiotype - RADIOLOW);
     // Records of the reference code 1 tell no band: their frequencies scale
@@ -132,20 +138,24 @@ void warnband(const Image &image, int nrecords, unsigned radiotype)
                  bandoption[b], range);
     }
     if (others[0] != '\0')
-        fprintf(stderr, "warning: the records' frequencies lie outside the band named, %s (-%c); decoded as %s,"
-                " every frequency lies in that band and every record comes back exactly\n", rtype[radiotype],
-                bandoption[named], others);
+        errf(d,
+             "warning: the records' frequencies lie outside the band named, %s (-%c); decoded as %s,"
+             " every frequency lies in that band and every record comes back exactly\n",
+             rtype[radiotype], bandoption[named], others);
 }
 
-void decodeexact(const Image &image, int nrecords, FILE *out)
+void decodeexact(Decoder &d, int nrecords)
 {
-    static Exactimage x;
-    recordtexts(x, image, nrecords, static_cast<band>(radio - 1), false);
+    // The image and its text take 80 KB: on the heap, not the caller's stack.
+    auto held = std::make_unique<Exactimage>();
+    Exactimage &x = *held;
+    recordtexts(x, d.image, nrecords, static_cast<band>(d.radio - 1), false);
     imagetext(x);
 
-    fprintf(out, "nmodes %d;\n", x.n);
+    std::string out;
+    appendf(out, "nmodes %d;\n", x.n);
     if (x.greffreq > 0)
-        fprintf(out, "greffreq %d.0;\n", x.greffreq);
+        appendf(out, "greffreq %d.0;\n", x.greffreq);
     for (int k = 0; k < NSPLITS; k++) {
         if (!x.printsplit[k])
             continue;
@@ -154,16 +164,19 @@ void decodeexact(const Image &image, int nrecords, FILE *out)
             decimaltext(x.splithz[k], text, sizeof text);
         else
             snprintf(text, sizeof text, "%lld.0", x.splithz[k]);
-        fprintf(out, "%s %s;\n", splitsettings[k].word, text);
+        appendf(out, "%s %s;\n", splitsettings[k].word, text);
     }
+    outtext(d, out);
     for (int i = 0; i < x.n; i++) {
         if (!x.defined[i]) {
-            fprintf(out, "# mode %d: a blank record, no mode\n", i + 1);
+            outf(d, "# mode %d: a blank record, no mode\n", i + 1);
             continue;
         }
-        fprintf(out, "mode %d\n{\n", i + 1);
+        out.clear();
+        appendf(out, "mode %d\n{\n", i + 1);
         printmode(out, x.image[i], x.radioband, x.modes[i]);
-        fprintf(out, "};\n");
-        warnfields(i + 1, x.radioband, x.image[i], x.regenerated[i]);
+        out += "};\n";
+        outtext(d, out);
+        warnfields(d, i + 1, x.radioband, x.image[i], x.regenerated[i]);
     }
 }

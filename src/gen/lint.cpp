@@ -39,11 +39,12 @@ bool before(const Finding &a, const Finding &b)
     return a.line != b.line ? a.line < b.line : a.seq < b.seq;
 }
 
-void print(Gen &g, const Finding &f)
+// mode: the mode a finding is about; 0 for one of the global settings.
+void print(Gen &g, const Finding &f, int mode = 0)
 {
     if (!f.always && !g.glint)
         return;
-    say(g, Severity::warning, f.line, "warning: line %lld: %s", f.line, f.text);
+    reportf(g.messages, Severity::warning, f.line, mode, 0, "warning: line %lld: %s", f.line, f.text);
 }
 
 void splitfinding(const Gen &g, Lintrun *run, int kw, const Splituse &u, const char *range)
@@ -113,7 +114,7 @@ void checkglobals(const Gen &g, Lintrun *run)
 void lint(Gen &g)
 {
     // A pass's findings are far too many for the stack of every system.
-    auto pass = std::make_unique<Lintrun>();
+    auto pass = zeroed<Lintrun>();
     Lintrun *run = pass.get();
     const Lintnotes &notes = *g.notes;
     Firstmode first = firstencoded(g);
@@ -146,7 +147,7 @@ void lint(Gen &g)
         checkmode(g, run, order[i] + 1, first);
         std::stable_sort(run->mode, run->mode + run->nmode, before);
         for (int m = 0; m < run->nmode; m++)
-            print(g, run->mode[m]);
+            print(g, run->mode[m], order[i] + 1);
     }
     while (k < run->nglobal)
         print(g, run->global[k++]);
