@@ -53,6 +53,39 @@ void name(Listreader &l, long long line, int col, const char *value, const char 
         k.more++;
 }
 
+namespace {
+
+// A message line as standard error shows it: a control character of the
+// list escaped (\r, \n, \t, \x1b), so that a cell cannot move the cursor
+// or end the line.
+void sayline(Decoder &d, const std::string &line)
+{
+    std::string out;
+    for (char ch : line) {
+        unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20 || c == 0x7F)
+            appendf(out, "\\x%02x", c);
+        else
+            out += ch;
+    }
+    out += '\n';
+    errtext(d, out);
+}
+
+// "line L (WHO)", the row of a message.
+std::string rowtext(const Said &s)
+{
+    return "line " + std::to_string(s.line) + (s.who.empty() ? "" : " (" + s.who + ")");
+}
+
+} // namespace
+
 void saynotes(Listreader &l)
 {
     Decoder &d = *l.d;
@@ -64,12 +97,10 @@ void saynotes(Listreader &l)
     std::stable_sort(order.begin(), order.end(),
                      [](const Kind *a, const Kind *b) { return a->rows[0].line < b->rows[0].line; });
     for (const Kind *k : order) {
-        std::string colstr = colname(k->col);
-        const char *col = colstr.c_str();
+        std::string col = colname(k->col);
         if (k->rows.size() == 1 && k->more == 0) {
             const Said &s = k->rows[0];
-            errf(d, "line %lld%s%s%s, %s%s%s: %s\n", s.line, s.who.empty() ? "" : " (", s.who.c_str(),
-                 s.who.empty() ? "" : ")", col, s.value.empty() ? "" : " ", s.value.c_str(), k->text.c_str());
+            sayline(d, rowtext(s) + ", " + col + (s.value.empty() ? "" : " ") + s.value + ": " + k->text);
             continue;
         }
         std::string values;
@@ -80,20 +111,15 @@ void saynotes(Listreader &l)
         const std::string one = "; the row is left out";
         if (text.size() >= one.size() && text.compare(text.size() - one.size(), one.size(), one) == 0)
             text.replace(text.size() - one.size(), one.size(), "; the rows are left out");
-        std::string message;
-        appendf(message, "%s%s%s: %s:", col, values.empty() ? "" : " ", values.c_str(), text.c_str());
-        for (size_t i = 0; i < k->rows.size(); i++) {
-            const Said &s = k->rows[i];
-            appendf(message, "%s line %lld%s%s%s", i == 0 ? "" : ",", s.line, s.who.empty() ? "" : " (",
-                    s.who.c_str(), s.who.empty() ? "" : ")");
-        }
+        std::string line = col + (values.empty() ? "" : " ") + values + ": " + text + ":";
+        for (size_t i = 0; i < k->rows.size(); i++)
+            line += (i == 0 ? " " : ", ") + rowtext(k->rows[i]);
         if (k->more > 0)
-            appendf(message, " and %lld more", k->more);
-        message += '\n';
-        errtext(d, message);
+            line += " and " + std::to_string(k->more) + " more rows";
+        sayline(d, line);
     }
     if (l.unsaid > 0)
-        errf(d, "and %lld more messages of other kinds\n", l.unsaid);
+        sayline(d, "and " + std::to_string(l.unsaid) + " more messages of other kinds");
     l.kinds.clear();
     l.kindat.clear();
     l.unsaid = 0;

@@ -96,18 +96,12 @@ void imagetext(Exactimage &x)
     encodeall(&x, x.splits);
 }
 
-// Whether every frequency of the text lies in its band, and, with
-// rebuilt, whether every record comes back from the text as it is.
-bool fits(const Exactimage &x, bool rebuilt)
+// Whether every record comes back from the text as it is.
+bool rebuilt(const Exactimage &x)
 {
-    for (int i = 0; i < x.n; i++) {
-        if (!x.defined[i])
-            continue;
-        if (!inband(x.modes[i], true, x.radioband) || !inband(x.modes[i], false, x.radioband))
+    for (int i = 0; i < x.n; i++)
+        if (x.defined[i] && std::memcmp(x.image[i], x.regenerated[i], RECORDSIZE) != 0)
             return false;
-        if (rebuilt && std::memcmp(x.image[i], x.regenerated[i], RECORDSIZE) != 0)
-            return false;
-    }
     return true;
 }
 
@@ -119,11 +113,12 @@ void warnband(Decoder &d, int nrecords)
     unsigned radiotype = d.radio;
     auto x = std::make_unique<Exactimage>();
     band named = radioband(radiotype);
-    if (recordtexts(*x, image, nrecords, named, true)) {
-        imagetext(*x);
-        if (fits(*x, false))
-            return;
-    }
+    // Records of the reference code 1 tell no band: their frequencies scale
+    // with the greffreq chosen, and one image may read in two bands (or the
+    // text of wrapped counters lie in another band). They need only come
+    // back in the band that the others fit.
+    if (recordtexts(*x, image, nrecords, named, true))
+        return;
     char others[160] = "";
     for (int b = LOWBAND; b < ABOVEBANDS; b++) {
         if (b == named)
@@ -131,7 +126,7 @@ void warnband(Decoder &d, int nrecords)
         if (!recordtexts(*x, image, nrecords, static_cast<band>(b), true))
             continue;
         imagetext(*x);
-        if (!fits(*x, true))
+        if (!rebuilt(*x))
             continue;
         size_t len = std::strlen(others);
         snprintf(others + len, sizeof others - len, "%s%s (-%c), %s", len ? ", or as " : "", rtype[b + RADIOLOW],

@@ -107,7 +107,8 @@ std::string padoption(int nrecords, uint64_t extent);
 // When a frequency of the records lies outside the band of the radio type,
 // and decoded as another band every frequency lies in that band and the
 // exact decoding brings back every record, a message names that band and
-// its option.
+// its option. The frequencies of records of the reference code 1 (greffreq)
+// count for no band.
 void warnband(Decoder &d, int nrecords);
 // The records of the first nrecords up to the last that is not blank.
 int definedrecords(const Image &image, int nrecords);
