@@ -264,10 +264,15 @@ test('edits are not replaced unasked: a new band reads the image again only when
     await settle();
     assert.match(asked[0], /reads edited\.s19 again into the editor, in place of your edits/);
     assert.equal(await page.$eval('#editor', e => e.value), edited);
+    answer(false);
+    await page.select('#kind', '-h');
+    await settle();
+    assert.equal(await page.$eval('#kind', s => s.value), '-s');
+    assert.equal(await page.$eval('#editor', e => e.value), edited);
     answer(true);
     await page.select('#band', '-8');
     await settle();
-    assert.equal(asked.length, 2);
+    assert.equal(asked.length, 3);
     const again = native('vellorydecode', new Uint8Array(), ['-e', '-s', '-8', '-f', 'edited.s19'], {'edited.s19': image});
     assert.equal(await page.$eval('#editor', e => e.value), dec(again.out));
 });
