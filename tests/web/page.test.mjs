@@ -206,6 +206,8 @@ test('the opener finds each kind of file from its content', async () => {
         'a.hex': ['-h', native('vellorygen', text, []).out],
         'a.s19': ['-s', native('vellorygen', text, ['-s']).out],
         'a.ihx': ['-i', native('vellorygen', text, ['-i']).out],
+        // Records of zeros are valid UTF-8, but no text.
+        'zeros.bin': ['-b', new Uint8Array(32)],
     };
     for (const [name, [kind, bytes]] of Object.entries(files)) {
         // Named otherwise, so that only the content tells.
