@@ -4,8 +4,8 @@
 The file cycles mode blocks through modes 1 to --modes, using every global
 and mode statement, comments, labels, scan lists and keywords in mixed case.
 Every value is one that vellorygen takes without a warning: standard tones,
-valid time-outs and reference frequencies, and transmit frequencies that the
-chosen reference frequency divides. A handful of rounds (one block per mode
+valid time-outs and reference frequencies, and transmit and receive
+frequencies that the chosen reference frequency divides. A handful of rounds (one block per mode
 each) are built once and written over and over, so that even 128 MiB takes
 only a moment; the file ends on a comment line that pads it to --size bytes.
 """
@@ -115,12 +115,26 @@ def txfreqs(rng, band, ref, count):
     return out
 
 
-def rxfreqs(rng, band, count):
+# What the receiver's VCO adds to the receive frequency, per band: the
+# synthesizer counts the VCO frequency, not the channel.
+RXOFFSET = {"low": 75_700_000, "high": 53_900_000, "uhf1": 53_900_000,
+            "uhf2": -53_900_000, "800": -53_900_000}
+
+
+def rxfreqs(rng, band, ref, count):
+    """Receive frequencies of the band whose VCO frequency ref divides (halved
+    from 550 MHz on), checked through the scanner's rounding."""
     lo, hi = BANDS[band]
+    off = RXOFFSET[band]
     out = []
     while len(out) < count:
-        text = mhz(rng.randrange(lo // 12500, hi // 12500) * 12500)
-        if hertz(text) < 950_000_000:
+        hz = rng.randrange(lo // 12500, hi // 12500) * 12500
+        vco = hz + off
+        # Near the wanted channel, the next VCO frequency on the step.
+        step = ref * (2 if hz > 550_000_000 else 1)
+        hz = vco // step * step - off
+        text = mhz(hz)
+        if lo <= hz <= hi and hertz(text) == hz and hz < 950_000_000 and (hz + off) % step == 0:
             out.append(text)
     return out
 
@@ -141,7 +155,8 @@ class Gen:
         rng = self.rng
         self.tx = {(b, r): txfreqs(rng, b, r, 64)
                    for b in bands for r in (4166, 5000, 6250)}
-        self.rx = {b: rxfreqs(rng, b, 64) for b in bands}
+        self.rx = {(b, r): rxfreqs(rng, b, r, 64)
+                   for b in bands for r in (4166, 5000, 6250)}
 
     def kw(self, word, mixed):
         return MIXED.get(word, word) if mixed else word
@@ -162,9 +177,15 @@ class Gen:
         mixed = k % 7 == 3
         kw = lambda w: self.kw(w, mixed)
         refchoice = (None, 5000, 6250, 4166)[k % 4]
+        # In the low band the transmit VCO runs below 172.8 MHz by the
+        # channel, which 4166 Hz divides along with no channel it divides.
+        if band == "low" and refchoice == 4166:
+            refchoice = 6250
         ref = GREFFREQ if refchoice is None else refchoice
         tx = rng.choice(self.tx[(band, ref)])
-        rx = rng.choice(self.rx[band]) if k % 3 else tx
+        # A simplex channel needs a reference that divides both VCO
+        # frequencies, which 4166 Hz does nowhere.
+        rx = rng.choice(self.rx[(band, ref)]) if k % 3 or ref == 4166 else tx
         s = []
         if k % 5 == 0:
             s.append(f"# {band} band, mode {n}\n")

@@ -18,13 +18,7 @@ namespace {
 std::vector<std::string> rowsof(const std::string &data)
 {
     std::vector<std::string> rows;
-    FILE *f = tmpfile();
-    if (f == nullptr) {
-        ADD_FAILURE() << "no temporary file";
-        return rows;
-    }
-    fwrite(data.data(), 1, data.size(), f);
-    rewind(f);
+    Input f{data, 0, 0};
     Csvreader r{};
     static Csvrow row;
     while (readcsvrow(f, &r, &row)) {
@@ -41,7 +35,6 @@ std::vector<std::string> rowsof(const std::string &data)
         if (rows.size() > 100)
             break;
     }
-    fclose(f);
     return rows;
 }
 

@@ -7,6 +7,9 @@
 #include <cstdlib>
 #include <string>
 
+#include <memory>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "exact.h"
@@ -32,9 +35,14 @@ std::string named(band b, const char *held, const char *given)
     Record again;
     parse(held, r);
     parse(given, again);
-    CaptureStderr();
-    warnfields(7, b, r, again);
-    return GetCapturedStderr();
+    std::string err;
+    Diagnostics messages{[&err](const Diagnostic &m) { err += messageline(m); }};
+    Decodeio io;
+    io.messages = &messages;
+    auto d = std::make_unique<Decoder>();
+    d->io = &io;
+    warnfields(*d, 7, b, r, again);
+    return err;
 }
 
 // A high band record of 146.52 MHz, and one of the low band at 42.0 MHz.

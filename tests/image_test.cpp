@@ -586,3 +586,70 @@ TEST_F(readers, ihexstopsattheendrecordandnamesabadline)
 
 
 } // namespace
+
+namespace {
+
+// The longest record, 255 data bytes: the reader takes it with either line
+// end, and a line one character longer is refused by its length only where
+// the line end makes it longer than that record and its CR LF.
+TEST(ihexlength, thelongestrecordanditsneighbours)
+{
+    const std::string longest = ":FF000000" + std::string(510, '0') + "01";
+    ASSERT_EQ(longest.size(), static_cast<std::size_t>(IHEXLINEMAX));
+    const struct {
+        std::string line;
+        int result;
+        const char *why;
+    } cases[] = {
+        {longest + "\r\n", 0, ""},
+        {longest + "\r", 0, ""},
+        {longest + "\n", 0, ""},
+        {longest + "0\n", READBAD, "invalid Intel HEX input line 1: not pairs of hex digits after the colon\n"},
+        {longest + "0\r", READBAD, "invalid Intel HEX input line 1: not pairs of hex digits after the colon\n"},
+        {longest + "0\r\n", READBAD, "invalid Intel HEX input line 1: longer than any record\n"},
+        {longest + "00\n", READBAD, "invalid Intel HEX input line 1: longer than any record\n"},
+    };
+    for (const auto &c : cases) {
+        Image image;
+        EXPECT_EQ(readihex(c.line + ":00000001FF\n", image), c.result) << c.line.size();
+        EXPECT_EQ(image.err, c.why) << c.line.size();
+        if (c.result == 0) {
+            EXPECT_EQ(image.used, 255);
+        }
+    }
+}
+
+// CR alone, CR LF and LF each end one line, and the lines are counted so.
+TEST(ihexlineends, everylineendcountsoneline)
+{
+    Image image;
+    EXPECT_EQ(readihex(":10000000FFFFFFFFFFDFFFDFFFBFFFE123634C25A3\r"
+                       ":10001000FFFFFFFFFFDFFFDFFFBFFFE123634C2593\r\n"
+                       ":02002000ABCD06\n",
+                       image),
+              READBAD);
+    EXPECT_EQ(image.err, "invalid Intel HEX input line 3: its checksum is wrong\n");
+    EXPECT_EQ(image.refusedline, 3);
+    EXPECT_EQ(image.refused, ":02002000ABCD06\n");
+    EXPECT_EQ(image.used, 32);
+}
+
+// A read error that cut the input short is said once the reader comes to
+// the end of what it got, and not where a reader stops before the end.
+TEST(readerror, namedattheendoftheinput)
+{
+    const std::string record = ":10000000FFFFFFFFFFDFFFDFFFBFFFE123634C25A3\n";
+    for (imageform form : {IMAGEBINARY, IMAGEHEX, IMAGESREC, IMAGEINTEL}) {
+        Image image;
+        image.name = "radio.img";
+        image.readerror = 5;
+        EXPECT_EQ(readimage(form == IMAGEINTEL ? record : "", form, image), 5) << form;
+        EXPECT_EQ(image.err, std::string("radio.img: ") + std::strerror(5) + "\n") << form;
+    }
+    Image ended;
+    ended.readerror = 5;
+    EXPECT_EQ(readihex(record + ":00000001FF\n", ended), 0);
+    EXPECT_EQ(ended.err, "");
+}
+
+} // namespace

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -37,11 +38,14 @@ TEST(loadimage, readerrorisreportedwiththename)
         int readerror = readall(in, input);
         fclose(in);
         EXPECT_EQ(readerror, EISDIR);
-        Image image;
-        image.name = "somedir";
-        testing::internal::CaptureStderr();
-        int status = loadimage(input, readerror, infmt, false, image);
-        std::string err = testing::internal::GetCapturedStderr();
+        std::string err;
+        Diagnostics messages{[&err](const Diagnostic &m) { err += messageline(m); }};
+        Decodeio io;
+        io.messages = &messages;
+        auto d = std::make_unique<Decoder>();
+        d->io = &io;
+        d->image.name = "somedir";
+        int status = loadimage(*d, input, readerror, infmt, false);
         EXPECT_EQ(status, EISDIR) << "form " << infmt;
         EXPECT_EQ(err, std::string("somedir: ") + strerror(EISDIR) + "\n") << "form " << infmt;
     }

@@ -117,13 +117,8 @@ void store(Image &image, std::uint64_t address, unsigned value)
             image.overflow = true;
         return;
     }
+    // startreading sized both to the buffer.
     auto at = static_cast<std::size_t>(address);
-    // The buffer is sized by startreading; a caller that filled it by hand
-    // has no line numbers to compare.
-    if (at >= image.bytes.size())
-        image.bytes.resize(static_cast<std::size_t>(imagesize(image)), 0);
-    if (image.byteline.size() < image.bytes.size())
-        image.byteline.resize(image.bytes.size(), 0);
     long long earlier = image.byteline[at];
     // One warning a line: the first address where it overwrites another
     // line's byte with a different one.

@@ -98,8 +98,9 @@ int readhex(std::string_view input, Image &image);
 int readsrecord(std::string_view input, Image &image);
 int readihex(std::string_view input, Image &image);
 
-// One line of a form: the new value of used, or READBAD for a line that is
-// not of the form. ihexbin sets why for a refused line.
+// One line of a form, into an image that startreading began: the new value
+// of used, or READBAD for a line that is not of the form. ihexbin sets why
+// for a refused line.
 int hexbin(Image &image, const char *inbuf);
 int srecbin(Image &image, const char *inbuf);
 int ihexbin(Image &image, const char *inbuf, const char **why);

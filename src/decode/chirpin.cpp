@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "chirpin.h"
 #include "encoder.h"
@@ -59,7 +60,7 @@ void setsquelch(const Squelch &s, int *dplflag, int *dpl, int *dplinv, int *plfl
     }
 }
 
-void holds(const Channel &ch, Held *h)
+void holds(unsigned radio, const Channel &ch, Held *h)
 {
     Modestruct m;
     initmode(&m);
@@ -92,20 +93,20 @@ void squelchtext(const Squelch &s, double tone, char *buf, size_t size)
 }
 
 // Names every field of a channel that the image holds otherwise.
-void check(const Channel &ch)
+void check(Listreader &l, const Channel &ch)
 {
     Held h;
-    holds(ch, &h);
+    holds(l.d->radio, ch, &h);
     char want[32], held[32];
     if (h.rxhz != ch.rxhz) {
         decimaltext(ch.rxhz, want, sizeof want);
         decimaltext(h.rxhz, held, sizeof held);
-        name(ch.line, FREQUENCY, want, "off the radio's channel steps: the image holds %s MHz", held);
+        name(l, ch.line, FREQUENCY, want, "off the radio's channel steps: the image holds %s MHz", held);
     }
     if (h.txhz != ch.txhz) {
         decimaltext(ch.txhz, want, sizeof want);
         decimaltext(h.txhz, held, sizeof held);
-        name(ch.line, ch.txcolumn, "",
+        name(l, ch.line, ch.txcolumn, "",
              "the transmit frequency %s MHz is off the radio's channel steps: the image holds %s MHz", want, held);
     }
     struct {
@@ -125,36 +126,36 @@ void check(const Channel &ch)
         char w[48], hd[48];
         squelchtext(s.want, static_cast<double>(s.want.tone) / 1e6, w, sizeof w);
         squelchtext(s.held, s.tone, hd, sizeof hd);
-        name(ch.line, TONE, "", "%s on %s: the image holds %s", w, s.tx ? "transmit" : "receive", hd);
+        name(l, ch.line, TONE, "", "%s on %s: the image holds %s", w, s.tx ? "transmit" : "receive", hd);
     }
 }
 
-void printsquelch(FILE *out, const char *dir, const Squelch &s)
+void printsquelch(std::string &out, const char *dir, const Squelch &s)
 {
     char text[32];
     if (s.kind == SQTONE) {
         decimaltext(s.tone, text, sizeof text);
-        fprintf(out, "\t%spl %s;\n", dir, text);
+        appendf(out, "\t%spl %s;\n", dir, text);
     } else if (s.kind == SQCODE && s.code != 0) {
         // Code 000 is no code to the encoder; the check has named it.
-        fprintf(out, "\t%sdpl %03o;\n", dir, static_cast<unsigned>(s.code));
+        appendf(out, "\t%sdpl %03o;\n", dir, static_cast<unsigned>(s.code));
         if (s.inverted)
-            fprintf(out, "\t%sdplinv yes;\n", dir);
+            appendf(out, "\t%sdplinv yes;\n", dir);
     }
 }
 
 } // namespace
 } // namespace chirp
 
-int decodechirp(FILE *in, const char *inname, FILE *out)
+int decodechirp(Decoder &d, Input &in, const char *inname)
 {
     using namespace chirp;
-    static Csvreader reader;
-    static Csvrow row;
-    reader = Csvreader{};
-    malformed = false;
-    for (Channel &ch : channels)
-        ch = Channel{};
+    Csvreader reader{};
+    auto held = std::make_unique<Csvrow>();
+    Csvrow &row = *held;
+    auto list = std::make_unique<Listreader>();
+    list->d = &d;
+    Channel *channels = list->channels;
 
     int at[NCOLUMNS];
     for (int &i : at)
@@ -177,7 +178,7 @@ int decodechirp(FILE *in, const char *inname, FILE *out)
                               : row.nulfield >= 0 ? "holds a NUL byte"
                               : nullptr;
             if (cut != nullptr) {
-                fprintf(stderr, "line %lld: the header %s: its columns cannot be told\n", row.line, cut);
+                errf(d, "line %lld: the header %s: its columns cannot be told\n", row.line, cut);
                 return EXITBAD;
             }
             for (int i = 0; i < row.nfields; i++) {
@@ -189,36 +190,35 @@ int decodechirp(FILE *in, const char *inname, FILE *out)
             for (int c = 0; c < NCOLUMNS; c++) {
                 std::string word = at[c] >= 0 ? trimmed(row.field[at[c]]) : "";
                 if (at[c] >= 0 && word != columnnames[c])
-                    name(row.line, c, word.c_str(), "read as %s, without regard to case; CHIRP reads a "
+                    name(*list, row.line, c, word.c_str(), "read as %s, without regard to case; CHIRP reads a "
                                 "column by its exact name and leaves this one out", columnnames[c]);
             }
             if (at[FREQUENCY] < 0) {
-                saynotes();
-                fprintf(stderr, "line %lld: a CHIRP channel list has a Frequency column, this header none\n",
-                        row.line);
+                saynotes(*list);
+                errf(d, "line %lld: a CHIRP channel list has a Frequency column, this header none\n", row.line);
                 return EXITBAD;
             }
             continue;
         }
-        Row r{&row, at};
+        Row r{&row, at, list.get()};
         readrow(r, rows++);
     }
-    if (ferror(in)) {
-        saynotes();
-        int err = errno != 0 ? errno : EIO;
-        fprintf(stderr, "%s: %s\n", inname, strerror(err));
+    if (readfailed(in)) {
+        saynotes(*list);
+        int err = in.readerror;
+        errf(d, "%s: %s\n", inname, strerror(err));
         return err;
     }
     if (!header) {
-        fputs("line 1: no header; a CHIRP channel list begins with one\n", stderr);
+        errtext(d, "line 1: no header; a CHIRP channel list begins with one\n");
         return EXITBAD;
     }
 
     // A list from Location 0 moves up by one: mode n is Location n - 1.
     int shift = channels[0].used ? 1 : 0;
     if (shift && channels[MAXLOCATION].used) {
-        namerow(channels[MAXLOCATION].who);
-        name(channels[MAXLOCATION].line, LOCATION, "256",
+        namerow(*list, channels[MAXLOCATION].who);
+        name(*list, channels[MAXLOCATION].line, LOCATION, "256",
              "the list begins at 0, and the image holds modes 1 to 256; the row is left out");
         channels[MAXLOCATION].used = false;
     }
@@ -247,8 +247,8 @@ int decodechirp(FILE *in, const char *inname, FILE *out)
         if (mode > 32) {
             char text[16];
             snprintf(text, sizeof text, "%s", ch.skip == SKIPP ? "P" : "");
-            namerow(ch.who);
-            name(ch.line, SKIP, text, "the scan list holds modes 1 to 32: a mode past 32 is not scanned");
+            namerow(*list, ch.who);
+            name(*list, ch.line, SKIP, text, "the scan list holds modes 1 to 32: a mode past 32 is not scanned");
         } else {
             members[nmembers++] = mode;
         }
@@ -257,47 +257,49 @@ int decodechirp(FILE *in, const char *inname, FILE *out)
         const Channel &ch = channels[loc];
         if (!ch.used)
             continue;
-        namerow(ch.who);
+        namerow(*list, ch.who);
         if (ch.skip == SKIPP)
-            name(ch.line, SKIP, "P", "the radio has no priority channel of its own: the image scans it as any other");
+            name(*list, ch.line, SKIP, "P", "the radio has no priority channel of its own: the image scans it as any other");
         if (anyskip && nmembers == 0 && ch.skip == SKIPS)
-            name(ch.line, SKIP, "S", "no channel of the list is scanned: the image holds no scan list");
+            name(*list, ch.line, SKIP, "S", "no channel of the list is scanned: the image holds no scan list");
     }
 
     if (shift)
-        fprintf(out, "# The list begins at Location 0: mode n is Location n - 1.\n");
-    fprintf(out, "nmodes %d;\n", last);
+        outtext(d, "# The list begins at Location 0: mode n is Location n - 1.\n");
+    outf(d, "nmodes %d;\n", last);
     for (int loc = 0; loc <= MAXLOCATION; loc++) {
         const Channel &ch = channels[loc];
         if (!ch.used)
             continue;
-        namerow(ch.who);
-        check(ch);
-        fprintf(out, "mode %d\n{\n", loc + shift);
+        namerow(*list, ch.who);
+        check(*list, ch);
+        std::string out;
+        appendf(out, "mode %d\n{\n", loc + shift);
         if (ch.haslabel)
-            fprintf(out, "\tlabel \"%s\";\n", ch.label);
+            appendf(out, "\tlabel \"%s\";\n", ch.label);
         if (!ch.comment.empty())
-            fprintf(out, "\t# %s\n", ch.comment.c_str());
+            appendf(out, "\t# %s\n", ch.comment.c_str());
         char text[32];
         decimaltext(ch.rxhz, text, sizeof text);
-        fprintf(out, "\trxfreq %s;\n", text);
+        appendf(out, "\trxfreq %s;\n", text);
         decimaltext(ch.txhz, text, sizeof text);
-        fprintf(out, "\ttxfreq %s;\n", text);
+        appendf(out, "\ttxfreq %s;\n", text);
         printsquelch(out, "tx", ch.tx);
         printsquelch(out, "rx", ch.rx);
         bool high = ch.power == POWERHIGH || (ch.power == POWERWATTS && ch.watts >= topwatts);
         if (ch.power != POWERNONE)
-            fprintf(out, "\ttxpower %s;\n", high ? "high" : "low");
+            appendf(out, "\ttxpower %s;\n", high ? "high" : "low");
         if (ch.refreq != -1)
-            fprintf(out, "\treffreq %d;\n", ch.refreq);
+            appendf(out, "\treffreq %d;\n", ch.refreq);
         if (nmembers > 0) {
-            fputs("\tscantype nonpri;\n\tnpscanlist", out);
+            out += "\tscantype nonpri;\n\tnpscanlist";
             for (int i = 0; i < nmembers; i++)
-                fprintf(out, " %d", members[i]);
-            fputs(";\n", out);
+                appendf(out, " %d", members[i]);
+            out += ";\n";
         }
-        fputs("};\n", out);
+        out += "};\n";
+        outtext(d, out);
     }
-    saynotes();
-    return malformed ? EXITBAD : EXITOK;
+    saynotes(*list);
+    return list->malformed ? EXITBAD : EXITOK;
 }

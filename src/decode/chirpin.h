@@ -4,6 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "vellorydecode.h"
@@ -55,23 +59,55 @@ struct Channel {
 };
 
 
+// The messages of a list, said once the list is read: in row order, a
+// kind that several rows share said once with its rows. A kind is its
+// column and text; it keeps the first KINDROWS rows and counts the rest,
+// and a list of more than MAXKINDS kinds counts the rest of its messages,
+// so that a list of any length is said in bounded memory.
+constexpr size_t KINDROWS = 256;
+constexpr size_t MAXKINDS = 4096;
+struct Said {
+    long long line;
+    std::string who;
+    std::string value;
+};
+struct Kind {
+    int col;
+    std::string text;
+    std::vector<Said> rows;
+    long long more;
+};
+
+// The reading of one list: the run, the table of channels by Location and
+// the messages so far. It takes 100 KB: the heap holds it.
+struct Listreader {
+    Decoder *d = nullptr;
+    Channel channels[MAXLOCATION + 1];
+    // Set by a malformed row: the run ends with status 14 after the last row.
+    bool malformed = false;
+    std::vector<Kind> kinds;
+    std::map<std::pair<int, std::string>, size_t> kindat;
+    long long unsaid = 0;
+    std::string current;    // the row that namerow named last
+};
+
 struct Row {
     const Csvrow *csv;
     const int *at;      // column -> field index, -1 when the header has none
+    Listreader *list;
 };
-
-extern Channel channels[MAXLOCATION + 1];
-// Set by a malformed row: the run ends with status 14 after the last row.
-extern bool malformed;
 
 // A message of the row on line L, column COLUMN (a field the header names
 // no column for when negative, see columnof), the cell's VALUE: said by
 // saynotes, with the row that namerow named last.
-void name(long long line, int col, const char *value, const char *fmt, ...) __attribute__((format(printf, 4, 5)));
-void namerow(const std::string &who);
+void name(Listreader &l, long long line, int col, const char *value, const char *fmt, ...)
+    __attribute__((format(printf, 5, 6)));
+void namerow(Listreader &l, const std::string &who);
 // Every message of the list on standard error, in row order, a kind that
 // repeats said once with the rows it covers.
-void saynotes();
+void saynotes(Listreader &l);
+// A malformed row: named, left out, and the run ends with status 14.
+void refuse(Listreader &l, long long line, int col, const char *value, const char *why);
 // The text without the blanks around it, whole.
 std::string trimmed(const char *s);
 // A whole millionths value as the description file writes it: the decimals

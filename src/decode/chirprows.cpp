@@ -20,9 +20,6 @@
 
 namespace chirp {
 
-Channel channels[MAXLOCATION + 1];
-bool malformed;
-
 // The band of a radio type, where the core's bandof tells the bands apart,
 // and its name in the messages, by band.
 constexpr const char *bandnames[] = {
@@ -40,38 +37,8 @@ bool inband(long long hz, band b)
     return hz >= 0 && hz <= 0xFFFFFFFFll && bandof(static_cast<unsigned>(hz)) == b;
 }
 
-// The messages of a list, said once the list is read: in row order, a
-// kind that several rows share said once with its rows. A kind is its
-// column and text; it keeps the first KINDROWS rows and counts the rest,
-// and a list of more than MAXKINDS kinds counts the rest of its messages,
-// so that a list of any length is said in bounded memory.
-namespace {
-constexpr size_t KINDROWS = 256;
-constexpr size_t MAXKINDS = 4096;
-struct Said {
-    long long line;
-    std::string who;
-    std::string value;
-};
-struct Kind {
-    int col;
-    std::string text;
-    std::vector<Said> rows;
-    long long more;
-};
-std::vector<Kind> kinds;
-std::map<std::pair<int, std::string>, size_t> kindat;
-long long unsaid;
-std::string current;
-} // namespace
-
 const char *cell(const Row &r, int col);
 std::string cleanlabel(const char *v, bool *changed);
-
-void namerow(const std::string &who)
-{
-    current = who;
-}
 
 std::string rowwho(const Row &r, int rowindex)
 {
@@ -86,38 +53,6 @@ std::string rowwho(const Row &r, int rowindex)
     return who;
 }
 
-void name(long long line, int col, const char *value, const char *fmt, ...) __attribute__((format(printf, 4, 5)));
-void name(long long line, int col, const char *value, const char *fmt, ...)
-{
-    char text[512];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(text, sizeof text, fmt, ap);
-    va_end(ap);
-    auto key = std::make_pair(col, std::string(text));
-    auto at = kindat.find(key);
-    if (at == kindat.end()) {
-        if (kinds.size() >= MAXKINDS) {
-            unsaid++;
-            return;
-        }
-        at = kindat.emplace(key, kinds.size()).first;
-        kinds.push_back(Kind{col, text, {}, 0});
-    }
-    Kind &k = kinds[at->second];
-    if (k.rows.size() < KINDROWS)
-        k.rows.push_back(Said{line, current, value});
-    else
-        k.more++;
-}
-
-// A column's name, or "field N" for a field the header gives no column
-// this program reads (col -N).
-std::string colname(int col)
-{
-    return col >= 0 ? columnnames[col] : "field " + std::to_string(-col);
-}
-
 // The column of the row's field i, as colname takes it.
 int columnof(const Row &r, int i)
 {
@@ -125,57 +60,6 @@ int columnof(const Row &r, int i)
         if (r.at[c] == i)
             return c;
     return -(i + 1);
-}
-
-void saynotes()
-{
-    for (Kind &k : kinds)
-        std::stable_sort(k.rows.begin(), k.rows.end(), [](const Said &a, const Said &b) { return a.line < b.line; });
-    std::vector<const Kind *> order;
-    for (const Kind &k : kinds)
-        order.push_back(&k);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Kind *a, const Kind *b) { return a->rows[0].line < b->rows[0].line; });
-    for (const Kind *k : order) {
-        std::string colstr = colname(k->col);
-        const char *col = colstr.c_str();
-        if (k->rows.size() == 1 && k->more == 0) {
-            const Said &s = k->rows[0];
-            fprintf(stderr, "line %lld%s%s%s, %s%s%s: %s\n", s.line, s.who.empty() ? "" : " (", s.who.c_str(),
-                    s.who.empty() ? "" : ")", col, s.value.empty() ? "" : " ", s.value.c_str(), k->text.c_str());
-            continue;
-        }
-        std::string values;
-        for (const Said &s : k->rows)
-            if (!s.value.empty() && (", " + values + ", ").find(", " + s.value + ", ") == std::string::npos)
-                values += (values.empty() ? "" : ", ") + s.value;
-        std::string text = k->text;
-        const std::string one = "; the row is left out";
-        if (text.size() >= one.size() && text.compare(text.size() - one.size(), one.size(), one) == 0)
-            text.replace(text.size() - one.size(), one.size(), "; the rows are left out");
-        fprintf(stderr, "%s%s%s: %s:", col, values.empty() ? "" : " ", values.c_str(), text.c_str());
-        for (size_t i = 0; i < k->rows.size(); i++) {
-            const Said &s = k->rows[i];
-            fprintf(stderr, "%s line %lld%s%s%s", i == 0 ? "" : ",", s.line, s.who.empty() ? "" : " (",
-                    s.who.c_str(), s.who.empty() ? "" : ")");
-        }
-        if (k->more > 0)
-            fprintf(stderr, " and %lld more", k->more);
-        fputc('\n', stderr);
-    }
-    if (unsaid > 0)
-        fprintf(stderr, "and %lld more messages of other kinds\n", unsaid);
-    kinds.clear();
-    kindat.clear();
-    unsaid = 0;
-    current.clear();
-}
-
-// A malformed row: named, left out, and the run ends with status 14.
-void refuse(long long line, int col, const char *value, const char *why)
-{
-    name(line, col, value, "%s; the row is left out", why);
-    malformed = true;
 }
 
 // The text without the blanks around it, whole: a cell of any length is
@@ -305,7 +189,7 @@ bool tonefrom(const Row &r, int col, Squelch *s)
     const char *v = cell(r, col);
     long long m;
     if (!millionths(trimmed(v).c_str(), &m) || m == 0) {
-        refuse(r.csv->line, col, v, "a tone that is no number");
+        refuse(*r.list, r.csv->line, col, v, "a tone that is no number");
         return false;
     }
     s->kind = SQTONE;
@@ -321,13 +205,13 @@ bool codefrom(const Row &r, int col, int direction, Squelch *s)
     if (pol.empty())
         pol = "NN";
     if (pol.size() != 2 || (pol[0] != 'N' && pol[0] != 'R') || (pol[1] != 'N' && pol[1] != 'R')) {
-        refuse(r.csv->line, DTCSPOLARITY, pol.c_str(), "no polarity of NN, NR, RN and RR");
+        refuse(*r.list, r.csv->line, DTCSPOLARITY, pol.c_str(), "no polarity of NN, NR, RN and RR");
         return false;
     }
     const char *v = cell(r, col);
     const char *why = dplcodeof(v, &s->code);
     if (why != nullptr) {
-        refuse(r.csv->line, col, v, why);
+        refuse(*r.list, r.csv->line, col, v, why);
         return false;
     }
     s->kind = SQCODE;
@@ -353,19 +237,19 @@ bool squelchof(const Row &r, Channel *ch)
     if (mode == "TSQL-R" || mode == "DTCS-R") {
         bool ok = mode[0] == 'T' ? tonefrom(r, CTONEFREQ, &ch->tx) : codefrom(r, DTCSCODE, 0, &ch->tx);
         if (ok)
-            name(line, TONE, mode.c_str(), "the radio has no reverse squelch: the image holds the transmit %s and no "
+            name(*r.list, line, TONE, mode.c_str(), "the radio has no reverse squelch: the image holds the transmit %s and no "
                  "receive one", mode[0] == 'T' ? "tone" : "code");
         return ok;
     }
     if (mode != "Cross") {
-        refuse(line, TONE, mode.c_str(), "no tone mode of CHIRP's");
+        refuse(*r.list, line, TONE, mode.c_str(), "no tone mode of CHIRP's");
         return false;
     }
     std::string cross = trimmed(cell(r, CROSSMODE));
     if (r.at[CROSSMODE] < 0) {
         // CHIRP releases before the column read every Cross as
         // Tone->Tone, and wrote the list so: nothing else reaches us.
-        name(line, CROSSMODE, "", "the list has no CrossMode column, so a cross mode other than Tone->Tone was "
+        name(*r.list, line, CROSSMODE, "", "the list has no CrossMode column, so a cross mode other than Tone->Tone was "
              "lost before it reached us: the image holds Tone->Tone");
     }
     if (cross.empty())
@@ -377,7 +261,7 @@ bool squelchof(const Row &r, Channel *ch)
     int t = side(txpart);
     int x = side(rxpart);
     if (arrow == std::string::npos || t < 0 || x < 0 || (t == 0 && x == 0)) {
-        refuse(line, CROSSMODE, cross.c_str(), "no cross mode of CHIRP's");
+        refuse(*r.list, line, CROSSMODE, cross.c_str(), "no cross mode of CHIRP's");
         return false;
     }
     // The older header has no receive code: the code column serves both.
@@ -404,7 +288,7 @@ bool transmitof(const Row &r, Channel *ch)
     const char *off = cell(r, OFFSET);
     bool usesoffset = strcmp(duplex, "+") == 0 || strcmp(duplex, "-") == 0 || strcmp(duplex, "split") == 0;
     if (usesoffset && !frequency(off, &offset)) {
-        refuse(line, OFFSET, off, "an offset that is no frequency");
+        refuse(*r.list, line, OFFSET, off, "an offset that is no frequency");
         return false;
     }
     ch->txcolumn = duplex[0] == 0 ? FREQUENCY : OFFSET;
@@ -419,11 +303,11 @@ bool transmitof(const Row &r, Channel *ch)
     } else if (strcmp(duplex, "off") == 0) {
         // Every mode of the radio transmits: a receive-only channel would
         // put a transmitter on a frequency the list forbids it.
-        name(line, DUPLEX, duplex, "a channel without transmit, and every mode of the radio transmits; the row is "
+        name(*r.list, line, DUPLEX, duplex, "a channel without transmit, and every mode of the radio transmits; the row is "
              "left out");
         return false;
     } else {
-        refuse(line, DUPLEX, duplex, "no duplex of CHIRP's (+, -, split, off or empty)");
+        refuse(*r.list, line, DUPLEX, duplex, "no duplex of CHIRP's (+, -, split, off or empty)");
         return false;
     }
     return true;
@@ -455,13 +339,13 @@ void labelof(const Row &r, Channel *ch)
     std::string label = cleanlabel(v, &changed);
     snprintf(ch->label, sizeof ch->label, "%s", label.c_str());
     if (changed)
-        name(r.csv->line, NAME, "", "a label holds no quotation mark or line end: the file holds \"%s\"", ch->label);
+        name(*r.list, r.csv->line, NAME, "", "a label holds no quotation mark or line end: the file holds \"%s\"", ch->label);
     size_t n = strlen(v);
     size_t chars = textchars(v, n);
     if (n > label.size() && chars == n)
-        name(r.csv->line, NAME, "", "a label holds at most 80 characters: the file holds \"%s\"", ch->label);
+        name(*r.list, r.csv->line, NAME, "", "a label holds at most 80 characters: the file holds \"%s\"", ch->label);
     else if (n > label.size())
-        name(r.csv->line, NAME, "", "a label holds at most 80 bytes, %llu of its %llu characters: the file holds \"%s\"",
+        name(*r.list, r.csv->line, NAME, "", "a label holds at most 80 bytes, %llu of its %llu characters: the file holds \"%s\"",
              static_cast<unsigned long long>(textchars(ch->label, label.size())),
              static_cast<unsigned long long>(chars), ch->label);
 }
@@ -484,7 +368,7 @@ void restof(const Row &r, Channel *ch)
         ch->watts = w;
     } else {
         ch->power = POWERNONE;
-        name(line, POWER, power, "no power of High, Low or watts: the image holds high");
+        name(*r.list, line, POWER, power, "no power of High, Low or watts: the image holds high");
     }
 
     std::string skiptext = trimmed(cell(r, SKIP));
@@ -497,20 +381,20 @@ void restof(const Row &r, Channel *ch)
     else if (strcmp(skip, "P") == 0)
         ch->skip = SKIPP;
     else
-        name(line, SKIP, skip, "no skip of S, P or empty: the mode is scanned as with an empty one");
+        name(*r.list, line, SKIP, skip, "no skip of S, P or empty: the mode is scanned as with an empty one");
 
     // The reference frequency, as the step asks it (the core's steprefreq).
     std::string steptext = trimmed(cell(r, TSTEP));
     const char *step = steptext.c_str();
     long long m = 0;
     if (step[0] != 0 && (!millionths(step, &m) || m == 0)) {
-        name(line, TSTEP, step, "no step in kHz: the image holds the reference frequency the band gives");
+        name(*r.list, line, TSTEP, step, "no step in kHz: the image holds the reference frequency the band gives");
         m = 0;
     }
     bool known = true;
     ch->refreq = steprefreq(m, ch->txhz, &known);
     if (!known)
-        name(line, TSTEP, step, "no step of the radio's references, 5, 6.25 and 4.166 kHz: the image holds "
+        name(*r.list, line, TSTEP, step, "no step of the radio's references, 5, 6.25 and 4.166 kHz: the image holds "
              "the reference frequency the band gives");
 
     ch->comment = cell(r, COMMENT);
@@ -524,22 +408,22 @@ void readrow(const Row &r, int rowindex)
     const Csvrow &csv = *r.csv;
     char buf[64];
     int location = rowindex + 1;
-    namerow(rowwho(r, rowindex));
+    namerow(*r.list, rowwho(r, rowindex));
     if (csv.toolong) {
-        refuse(csv.line, LOCATION, "", "a row longer than 4096 bytes or 64 fields");
+        refuse(*r.list, csv.line, LOCATION, "", "a row longer than 4096 bytes or 64 fields");
         return;
     }
     if (csv.openquote != 0) {
         // The field it opens holds the rest of the list: no Name to say.
-        namerow(r.at[LOCATION] >= 0 ? "Location " + trimmed(cell(r, LOCATION)) : "row " + std::to_string(rowindex + 1));
+        namerow(*r.list, r.at[LOCATION] >= 0 ? "Location " + trimmed(cell(r, LOCATION)) : "row " + std::to_string(rowindex + 1));
         char why[160];
         snprintf(why, sizeof why, "a quotation mark opens a field on line %lld and no quotation mark closes it: the "
                  "field takes lines %lld to %lld, the end of the list", csv.openquote, csv.openquote, csv.endline);
-        refuse(csv.line, columnof(r, csv.quotefield), "", why);
+        refuse(*r.list, csv.line, columnof(r, csv.quotefield), "", why);
         return;
     }
     if (csv.nulfield >= 0) {
-        refuse(csv.line, columnof(r, csv.nulfield), "", "a cell that holds a NUL byte, which no text of a list holds");
+        refuse(*r.list, csv.line, columnof(r, csv.nulfield), "", "a cell that holds a NUL byte, which no text of a list holds");
         return;
     }
     std::string loctext = trimmed(cell(r, LOCATION));
@@ -548,51 +432,51 @@ void readrow(const Row &r, int rowindex)
         char *end = nullptr;
         long v = strtol(loc, &end, 10);
         if (loc[0] == 0 || *end != 0 || v < 0) {
-            refuse(csv.line, LOCATION, loc, "a location that is no number");
+            refuse(*r.list, csv.line, LOCATION, loc, "a location that is no number");
             return;
         }
         if (v > MAXLOCATION) {
-            name(csv.line, LOCATION, loc, "the image holds modes 1 to 256; the row is left out");
+            name(*r.list, csv.line, LOCATION, loc, "the image holds modes 1 to 256; the row is left out");
             return;
         }
         location = static_cast<int>(v);
     } else if (location > MAXLOCATION) {
-        name(csv.line, LOCATION, "", "the image holds modes 1 to 256; the row is left out");
+        name(*r.list, csv.line, LOCATION, "", "the image holds modes 1 to 256; the row is left out");
         return;
     }
-    if (channels[location].used) {
+    if (r.list->channels[location].used) {
         snprintf(buf, sizeof buf, "%d", location);
         char why[96];
-        snprintf(why, sizeof why, "the location of line %lld as well", channels[location].line);
-        refuse(csv.line, LOCATION, buf, why);
+        snprintf(why, sizeof why, "the location of line %lld as well", r.list->channels[location].line);
+        refuse(*r.list, csv.line, LOCATION, buf, why);
         return;
     }
 
     Channel ch{};
     ch.line = csv.line;
-    ch.who = current;
+    ch.who = r.list->current;
     std::string modetext = trimmed(cell(r, MODE));
     const char *mode = modetext.c_str();
     if (mode[0] != 0 && strcmp(mode, "FM") != 0 && strcmp(mode, "NFM") != 0 && strcmp(mode, "Auto") != 0) {
-        name(csv.line, MODE, mode, "the radio is FM; the row is left out");
+        name(*r.list, csv.line, MODE, mode, "the radio is FM; the row is left out");
         return;
     }
     if (strcmp(mode, "NFM") == 0)
-        name(csv.line, MODE, mode, "the radio has one deviation: the image holds FM");
+        name(*r.list, csv.line, MODE, mode, "the radio has one deviation: the image holds FM");
     const char *freq = cell(r, FREQUENCY);
     if (!frequency(freq, &ch.rxhz)) {
-        refuse(csv.line, FREQUENCY, freq, "a frequency that is no number");
+        refuse(*r.list, csv.line, FREQUENCY, freq, "a frequency that is no number");
         return;
     }
     if (!squelchof(r, &ch) || !transmitof(r, &ch))
         return;
-    band b = radioband(radio);
+    band b = radioband(r.list->d->radio);
     for (int col : {FREQUENCY, DUPLEX}) {
         long long hz = col == FREQUENCY ? ch.rxhz : ch.txhz;
         if (!inband(hz, b)) {
             char text[32];
             decimaltext(hz, text, sizeof text);
-            name(csv.line, col, col == FREQUENCY ? freq : trimmed(cell(r, DUPLEX)).c_str(),
+            name(*r.list, csv.line, col, col == FREQUENCY ? freq : trimmed(cell(r, DUPLEX)).c_str(),
                  "%s%s MHz is not in %s; the row is left out", col == FREQUENCY ? "" : "the transmit frequency ", text,
                  bandnames[b]);
             return;
@@ -601,7 +485,7 @@ void readrow(const Row &r, int rowindex)
     labelof(r, &ch);
     restof(r, &ch);
     ch.used = true;
-    channels[location] = ch;
+    r.list->channels[location] = ch;
 }
 
 } // namespace chirp

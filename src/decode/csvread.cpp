@@ -31,11 +31,11 @@ bool endfield(Csvrow *row)
 }
 
 // The next character, after those given back.
-int readchar(FILE *in, Csvreader *r)
+int readchar(Input &in, Csvreader *r)
 {
     if (r->nback > 0)
         return r->back[--r->nback];
-    return getc(in);
+    return nextbyte(in);
 }
 
 void giveback(Csvreader *r, int c)
@@ -45,7 +45,7 @@ void giveback(Csvreader *r, int c)
 }
 
 // True when c ends a line: LF, CR, or CR LF, whose LF is read here.
-bool lineend(FILE *in, Csvreader *r, int c)
+bool lineend(Input &in, Csvreader *r, int c)
 {
     if (c == '\n')
         return true;
@@ -59,7 +59,7 @@ bool lineend(FILE *in, Csvreader *r, int c)
 
 } // namespace
 
-int readcsvrow(FILE *in, Csvreader *r, Csvrow *row)
+int readcsvrow(Input &in, Csvreader *r, Csvrow *row)
 {
     for (;;) {
         row->nfields = 0;

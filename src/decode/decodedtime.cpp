@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "vellorydecode.h"
 
@@ -64,7 +65,7 @@ struct tm utccalendar(time_t when)
 
 } // namespace
 
-int decodedtime(char text[DECODEDTIMESIZE])
+int decodedtime(Decoder &d, char text[DECODEDTIMESIZE])
 {
     const char *pinned = getenv("SOURCE_DATE_EPOCH");
     time_t when = 0;
@@ -72,15 +73,16 @@ int decodedtime(char text[DECODEDTIMESIZE])
     bool ok;
     if (pinned != nullptr && pinned[0] != '\0') {
         if (!epochseconds(pinned, &when)) {
-            fputs("SOURCE_DATE_EPOCH: not a whole number of seconds since 1970: \"", stderr);
+            std::string message = "SOURCE_DATE_EPOCH: not a whole number of seconds since 1970: \"";
             for (const char *p = pinned; *p != '\0' && p - pinned < 40; p++) {
                 auto c = static_cast<unsigned char>(*p);
                 if (c < 0x20 || c == 0x7F || c == '"' || c == '\\')
-                    fprintf(stderr, "\\%03o", c);
+                    appendf(message, "\\%03o", c);
                 else
-                    fputc(c, stderr);
+                    message += static_cast<char>(c);
             }
-            fputs("\"\n", stderr);
+            message += "\"\n";
+            errtext(d, message);
             return EXITBAD;
         }
         t = utccalendar(when);

@@ -48,7 +48,10 @@ namespace {
 
 // Any splits will do for the text of each record: the VCO range bits,
 // which the splits decide, are chosen for all records together.
-const Settings anysplits = firstsplits(defaultsettings, 0, 0);
+Settings anysplits()
+{
+    return firstsplits(defaultsettings, 0, 0);
+}
 
 // A frequency of the text in its band; the 800 band's rules also encode
 // receive frequencies above it.
@@ -66,6 +69,7 @@ bool inband(const Checkmode &m, bool tx, band b)
 // the reference code 1 wait for the greffreq chosen for all records.
 bool recordtexts(Exactimage &x, const Image &image, int nrecords, band b, bool inbandonly)
 {
+    const Settings any = anysplits();
     x = Exactimage{};
     x.radioband = b;
     x.n = nrecords < EXACTRECORDS ? nrecords : EXACTRECORDS;
@@ -75,7 +79,7 @@ bool recordtexts(Exactimage &x, const Image &image, int nrecords, band b, bool i
         x.defined[i] = !isblank(x.image[i]);
         if (!x.defined[i])
             continue;
-        fromrecord(x.image[i], x.radioband, &x.modes[i], anysplits);
+        fromrecord(x.image[i], x.radioband, &x.modes[i], any);
         if (inbandonly && fieldvalue(recordfield(FREFFREQ), x.image[i]) != 1 &&
             !(inband(x.modes[i], true, b) && inband(x.modes[i], false, b)))
             return false;
@@ -87,37 +91,34 @@ bool recordtexts(Exactimage &x, const Image &image, int nrecords, band b, bool i
 // of it again.
 void imagetext(Exactimage &x)
 {
-    choosegreffreq(&x, anysplits);
+    choosegreffreq(&x, anysplits());
     choosesplits(&x);
     encodeall(&x, x.splits);
 }
 
-// Whether every frequency of the text lies in its band, and, with
-// rebuilt, whether every record comes back from the text as it is.
-bool fits(const Exactimage &x, bool rebuilt)
+// Whether every record comes back from the text as it is.
+bool rebuilt(const Exactimage &x)
 {
-    for (int i = 0; i < x.n; i++) {
-        if (!x.defined[i])
-            continue;
-        if (!inband(x.modes[i], true, x.radioband) || !inband(x.modes[i], false, x.radioband))
+    for (int i = 0; i < x.n; i++)
+        if (x.defined[i] && std::memcmp(x.image[i], x.regenerated[i], RECORDSIZE) != 0)
             return false;
-        if (rebuilt && std::memcmp(x.image[i], x.regenerated[i], RECORDSIZE) != 0)
-            return false;
-    }
     return true;
 }
 
 } // namespace
 
-void warnband(const Image &image, int nrecords, unsigned radiotype)
+void warnband(Decoder &d, int nrecords)
 {
+    const Image &image = d.image;
+    unsigned radiotype = d.radio;
     auto x = std::make_unique<Exactimage>();
     auto named = static_cast<band>(radiotype - RADIOLOW);
-    if (recordtexts(*x, image, nrecords, named, true)) {
-        imagetext(*x);
-        if (fits(*x, false))
-            return;
-    }
+    // Records of the reference code 1 tell no band: their frequencies scale
+    // with the greffreq chosen, and one image may read in two bands (or the
+    // text of wrapped counters lie in another band). They need only come
+    // back in the band that the others fit.
+    if (recordtexts(*x, image, nrecords, named, true))
+        return;
     char others[160] = "";
     for (int b = LOWBAND; b < ABOVEBANDS; b++) {
         if (b == named)
@@ -125,10 +126,10 @@ void warnband(const Image &image, int nrecords, unsigned radiotype)
         if (!recordtexts(*x, image, nrecords, static_cast<band>(b), true))
             continue;
         imagetext(*x);
-        if (!fits(*x, true))
+        if (!rebuilt(*x))
             continue;
         size_t len = std::strlen(others);
-        char range[32];
+        char range[48];
         if (b == LOWBAND)
             snprintf(range, sizeof range, "below %lld MHz", bandlowest[b + 1] / 1000000);
         else
@@ -137,20 +138,24 @@ void warnband(const Image &image, int nrecords, unsigned radiotype)
                  bandoption[b], range);
     }
     if (others[0] != '\0')
-        fprintf(stderr, "warning: the records' frequencies lie outside the band named, %s (-%c); decoded as %s,"
-                " every frequency lies in that band and every record comes back exactly\n", rtype[radiotype],
-                bandoption[named], others);
+        errf(d,
+             "warning: the records' frequencies lie outside the band named, %s (-%c); decoded as %s,"
+             " every frequency lies in that band and every record comes back exactly\n",
+             rtype[radiotype], bandoption[named], others);
 }
 
-void decodeexact(const Image &image, int nrecords, FILE *out)
+void decodeexact(Decoder &d, int nrecords)
 {
-    static Exactimage x;
-    recordtexts(x, image, nrecords, static_cast<band>(radio - 1), false);
+    // The image and its text take 80 KB: on the heap, not the caller's stack.
+    auto held = std::make_unique<Exactimage>();
+    Exactimage &x = *held;
+    recordtexts(x, d.image, nrecords, static_cast<band>(d.radio - 1), false);
     imagetext(x);
 
-    fprintf(out, "nmodes %d;\n", x.n);
+    std::string out;
+    appendf(out, "nmodes %d;\n", x.n);
     if (x.greffreq > 0)
-        fprintf(out, "greffreq %d.0;\n", x.greffreq);
+        appendf(out, "greffreq %d.0;\n", x.greffreq);
     for (int k = 0; k < NSPLITS; k++) {
         if (!x.printsplit[k])
             continue;
@@ -159,16 +164,19 @@ void decodeexact(const Image &image, int nrecords, FILE *out)
             decimaltext(x.splithz[k], text, sizeof text);
         else
             snprintf(text, sizeof text, "%lld.0", x.splithz[k]);
-        fprintf(out, "%s %s;\n", splitsettings[k].word, text);
+        appendf(out, "%s %s;\n", splitsettings[k].word, text);
     }
+    outtext(d, out);
     for (int i = 0; i < x.n; i++) {
         if (!x.defined[i]) {
-            fprintf(out, "# mode %d: a blank record, no mode\n", i + 1);
+            outf(d, "# mode %d: a blank record, no mode\n", i + 1);
             continue;
         }
-        fprintf(out, "mode %d\n{\n", i + 1);
+        out.clear();
+        appendf(out, "mode %d\n{\n", i + 1);
         printmode(out, x.image[i], x.radioband, x.modes[i]);
-        fprintf(out, "};\n");
-        warnfields(i + 1, x.radioband, x.image[i], x.regenerated[i]);
+        out += "};\n";
+        outtext(d, out);
+        warnfields(d, i + 1, x.radioband, x.image[i], x.regenerated[i]);
     }
 }

@@ -73,7 +73,7 @@ unsigned hzarg(const Checkmode &m, bool tx);
 // Whole millionths as a decimal text with as many decimals as they need, at
 // least one.
 void decimaltext(long long millionths, char *buf, size_t size);
-void printmode(FILE *out, const Record r, band b, const Checkmode &m);
-// A line on the standard error stream for every field in which the record
-// and the record made from its text again differ.
-void warnfields(int mode, band b, const Record r, const Record again);
+void printmode(std::string &out, const Record r, band b, const Checkmode &m);
+// A message for every field in which the record and the record made from
+// its text again differ.
+void warnfields(Decoder &d, int mode, band b, const Record r, const Record again);

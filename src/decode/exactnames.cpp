@@ -139,7 +139,7 @@ void describe(const Recordfield &f, const Record r, band b, char *buf, size_t si
 
 } // namespace
 
-void warnfields(int mode, band b, const Record r, const Record again)
+void warnfields(Decoder &d, int mode, band b, const Record r, const Record again)
 {
     for (const Recordfield &f : recordfields) {
         if ((f.bands >> b & 1) == 0 || !fielddiffers(f, r, again))
@@ -148,6 +148,7 @@ void warnfields(int mode, band b, const Record r, const Record again)
         char given[160];
         describe(f, r, b, held, sizeof held);
         describe(f, again, b, given, sizeof given);
-        fprintf(stderr, "mode %d: %s: the image holds %s, the text gives %s\n", mode, f.name, held, given);
+        notef(d, Severity::warning, 0, mode, 0, "mode %d: %s: the image holds %s, the text gives %s", mode, f.name, held,
+              given);
     }
 }

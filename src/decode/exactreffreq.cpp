@@ -8,6 +8,8 @@
 #include <array>
 #include <bit>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #include "exact.h"
 
@@ -70,8 +72,8 @@ void searchgreffreq(const Exactimage *x, band within, const Settings &any, Exact
         int step;
         bool operator<(const End &o) const { return value < o.value; }
     };
-    static std::array<End, 16 * EXACTRECORDS> ends;
-    auto seen = [](const std::array<End, 16 * EXACTRECORDS> &e, int n, long long open, long long close) {
+    std::vector<End> ends(16 * EXACTRECORDS);
+    auto seen = [](const std::vector<End> &e, int n, long long open, long long close) {
         for (int k = 0; k < n; k += 2)
             if (e[static_cast<size_t>(k)].value == open && e[static_cast<size_t>(k) + 1].value == close)
                 return true;
@@ -106,7 +108,7 @@ void searchgreffreq(const Exactimage *x, band within, const Settings &any, Exact
         long long hi;
         int depth;
     };
-    static std::array<Segment, 16 * EXACTRECORDS> segments;
+    std::vector<Segment> segments(16 * EXACTRECORDS);
     int nsegments = 0;
     int depth = 0;
     for (int e = 0; e + 1 < nends; e++) {
@@ -147,7 +149,9 @@ void searchgreffreq(const Exactimage *x, band within, const Settings &any, Exact
     // Each value is tried on the whole image, splits and all, as the
     // generator would make it again: the first that brings every bit back
     // wins, else the one that brings most back.
-    static Exactimage trial;
+    // 80 KB: on the heap.
+    auto held = std::make_unique<Exactimage>();
+    Exactimage &trial = *held;
     for (int t = 0; t < ntries && *fewest != 0; t++) {
         Settings s = any;
         s.reffreq = static_cast<int>(tries[t]);
@@ -178,7 +182,8 @@ void searchgreffreq(const Exactimage *x, band within, const Settings &any, Exact
 void choosegreffreq(Exactimage *x, const Settings &any)
 {
     x->greffreq = -1;
-    static Exactimage best;
+    auto kept = std::make_unique<Exactimage>();
+    Exactimage &best = *kept;
     long long fewest = -1;
     searchgreffreq(x, x->radioband, any, &best, &fewest);
     // The high band and UHF range 1 read the counters alike, and the

@@ -3,6 +3,7 @@
 // looks like and the option that reads it, so that the user does not take a
 // wrong option for a broken file.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -31,14 +32,15 @@ imageform lineform(const std::string &line)
 // The refused line, and what it looks like: every look with formhints, and
 // by default a binary image, which no reader of lines can take for a
 // broken file of its form.
-void namerefused(const Image &image, int infmt, bool formhints)
+void namerefused(Decoder &d, int infmt, bool formhints)
 {
+    const Image &image = d.image;
     imageform look = lineform(image.refused);
     const char *name = image.name.c_str();
     long long line = image.refusedline;
     bool named = formhints ? look != infmt : look == IMAGEBINARY;
     if (look != IMAGENONE && named) {
-        fprintf(stderr, "warning: line %lld of %s: it looks like %s\n", line, name, lookname(look));
+        errf(d, "warning: line %lld of %s: it looks like %s\n", line, name, lookname(look));
         return;
     }
     // The Intel HEX reader says why it refused its line.
@@ -46,11 +48,11 @@ void namerefused(const Image &image, int infmt, bool formhints)
         return;
     const char *what = infmt == IMAGESREC ? "no S-record" : "not sixteen hex numbers";
     if (look != IMAGENONE)
-        fprintf(stderr, "warning: line %lld of %s: it looks like %s\n", line, name, lookname(look));
+        errf(d, "warning: line %lld of %s: it looks like %s\n", line, name, lookname(look));
     else if (image.refused == "\n" || image.refused == "\r\n")
-        fprintf(stderr, "warning: line %lld of %s: an empty line\n", line, name);
+        errf(d, "warning: line %lld of %s: an empty line\n", line, name);
     else
-        fprintf(stderr, "warning: line %lld of %s: %s\n", line, name, what);
+        errf(d, "warning: line %lld of %s: %s\n", line, name, what);
 }
 
 } // namespace
@@ -75,27 +77,33 @@ int readall(FILE *in, std::string &bytes)
     return 0;
 }
 
-int loadimage(std::string_view input, int readerror, int infmt, bool formhints, Image &image)
+int loadimage(Decoder &d, std::string_view input, int readerror, int infmt, bool formhints)
 {
+    Image &image = d.image;
     image.readerror = readerror;
     int got = readimage(input, static_cast<imageform>(infmt), image);
-    fputs(image.err.c_str(), stderr);
+    // The reader's lines, each a message.
+    for (std::size_t at = 0; at < image.err.size();) {
+        std::size_t end = image.err.find('\n', at);
+        end = end == std::string::npos ? image.err.size() : end + 1;
+        errtext(d, std::string_view(image.err).substr(at, end - at));
+        at = end;
+    }
     if (got > 0)
         return got;
     if (infmt == IMAGEBINARY) {
         // Hex lines read as binary decode to records no radio holds.
-        std::size_t n = input.size() < image.bytes.size() ? input.size() : image.bytes.size();
+        std::size_t n = std::min(input.size(), image.bytes.size());
         imageform look = guessform(reinterpret_cast<const unsigned char *>(input.data()), n, false);
         if (look != IMAGEBINARY && look != IMAGENONE)
-            fprintf(stderr, "warning: %s is no binary image: it looks like %s\n", image.name.c_str(),
-                    lookname(look));
+            errf(d, "warning: %s is no binary image: it looks like %s\n", image.name.c_str(), lookname(look));
     } else if (got == READBAD) {
-        namerefused(image, infmt, formhints);
+        namerefused(d, infmt, formhints);
     }
     if (got == READBAD)
         return EXITBAD;
     if (image.overflow)
-        fprintf(stderr, "warning: the image holds more than %d records; records beyond %d were not decoded\n",
-                image.recordlimit, image.recordlimit);
+        errf(d, "warning: the image holds more than %d records; records beyond %d were not decoded\n",
+             image.recordlimit, image.recordlimit);
     return EXITOK;
 }

@@ -41,21 +41,12 @@ Token &before(Hints &h, const Token &t)
     return &t == &cur(h) ? prev(h) : prev2(h);
 }
 
-// The whole number a token's first digits give, up to 100000.
-long wholeof(const Token &t)
-{
-    long v = 0;
-    for (int i = 0; i < t.len && i < static_cast<int>(rawmax) && t.raw[i] >= '0' && t.raw[i] <= '9'; i++)
-        v = std::min(v * 10 + (t.raw[i] - '0'), 100000L);
-    return v;
-}
-
 // The effect of the token t, read before cur, on where the tokens stand.
 void passed(Hints &h, const Token &t)
 {
     h.closedmode = 0;
     if (h.aftermode && t.tok == INTEGER)
-        h.headmode = static_cast<int>(std::max(1L, wholeof(t)));
+        h.headmode = static_cast<int>(std::max(1.0, std::min(t.value, 100000.0)));
     h.aftermode = t.tok == MODE;
     if (t.tok == MODE) {
         h.headmode = 0;
@@ -111,9 +102,17 @@ void format(Token &t)
         t.text[0] = 0;
         return;
     }
+    if (t.lost) {
+        // Only a token longer than the scanner's buffer loses its text so.
+        if (t.tok == INTEGER)
+            snprintf(t.text, sizeof t.text, "%.0f", t.value);
+        else
+            snprintf(t.text, sizeof t.text, "%.160s", lintcheck::real(t.value).s);
+        return;
+    }
     std::size_t len = static_cast<std::size_t>(t.len);
     std::size_t n = len > rawmax ? rawmax - 3 : len;
-    escapetext(t.raw, n, t.text, sizeof t.text);
+    escapetext(t.at != nullptr ? t.at : t.raw, n, t.text, sizeof t.text);
     if (n < len)
         std::strcat(t.text, "...");
 }
@@ -158,19 +157,24 @@ void hintvalue(Gen &g, long long line, int mode, const Token &t, const char *w, 
 
 } // namespace
 
-void notetoken(Gen &g, int tok, long long line, const char *text, int len, const char *comma)
+void notetoken(Gen &g, int tok, long long line, const char *text, int len, const char *comma, double value)
 {
     Hints &h = *g.hints;
     passed(h, cur(h));
-    h.cur = (h.cur + 1) % 3;
+    h.cur = h.cur == 2 ? 0 : h.cur + 1;
     Token &t = cur(h);
     t.tok = tok;
     t.line = line;
     t.hinted = false;
     t.formatted = false;
     t.len = std::max(len, 0);
+    t.at = nullptr;
     // A keyword's text is its name, a mark's the mark itself.
-    if (tok == DOUBLE || tok == INTEGER || tok == STRING || tok == ERROR)
+    if (tok == DOUBLE || tok == INTEGER) {
+        t.at = text;
+        t.lost = false;
+        t.value = value;
+    } else if (tok == STRING || tok == ERROR)
         std::memcpy(t.raw, text, std::min(static_cast<std::size_t>(t.len), rawmax));
     if (comma[0] != 0)
         std::memcpy(t.comma, comma, sizeof t.comma);
@@ -179,6 +183,21 @@ void notetoken(Gen &g, int tok, long long line, const char *text, int len, const
     if (tok == LABEL) {
         h.labelline = t.line;
         h.emptylabel = false;
+    }
+}
+
+void keeptokens(Gen &g, const char *base, std::size_t clobbered, std::size_t size)
+{
+    auto from = reinterpret_cast<std::uintptr_t>(base);
+    for (Token &t : g.hints->toks) {
+        auto at = reinterpret_cast<std::uintptr_t>(t.at);
+        if (t.at == nullptr || at < from || at >= from + size)
+            continue;
+        if (at < from + clobbered)
+            t.lost = true;
+        else
+            std::memcpy(t.raw, t.at, std::min({static_cast<std::size_t>(t.len), rawmax, from + size - at}));
+        t.at = nullptr;
     }
 }
 

@@ -2,8 +2,10 @@
 // scanner tells every token it hands on (notetoken); the hints keep the last
 // three: at a syntax error the parser's lookahead is the one just read, and
 // the slip is often the token before it, or the statement's keyword before
-// that. A hint is rare and a token is not: a token keeps its kind, its line
-// and the first bytes of a number, a text or a word, and its text is made
+// that. A hint is rare and a token is not: a token keeps its kind and line;
+// a number where it stands in the scanner's buffer, until the scanner is to
+// overwrite it (keeptokens); a text or a word its first bytes, which the
+// scanner's own buffers keep for a token or two only. Its text is made
 // readable only when a hint names it.
 #pragma once
 
@@ -18,6 +20,9 @@ struct Token {
     int tok;            // 0: the end of the file
     long long line;
     int len;            // of the text as written
+    const char *at;     // a number's text in the scanner's buffer; null once in raw
+    bool lost;          // the scanner overwrote it before it was kept: value tells it
+    double value;       // a number's
     char raw[rawmax];   // its first bytes, of a number, a text or a word
     bool formatted;     // text holds it readable
     char text[4 * rawmax + 8]; // the keyword's name, or raw cut and escaped

@@ -24,9 +24,9 @@ std::unique_ptr<Gen> newgen(Diagnostics *messages, bool lint)
     g->glint = lint;
     // Every run takes the notes and keeps the tokens: what the image holds
     // otherwise than written is said by default. About 3 MB together: the
-    // heap's, not the stack's.
-    g->notes = std::make_unique<lintcheck::Lintnotes>();
-    g->hints = std::make_unique<Hints>();
+    // heap's, not the stack's, and only the pages in use are ever touched.
+    g->notes = zeroed<lintcheck::Lintnotes>();
+    g->hints = zeroed<Hints>();
     return g;
 }
 

@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,6 +42,21 @@ struct Input {
     int fd = -1;
 };
 
+// Storage of all zero bytes, which every member of T takes for its start:
+// the pages of it that a run never touches cost it nothing, where a value
+// initialized in place would be written whole at every start.
+struct Freer {
+    void operator()(void *p) const { std::free(p); }
+};
+template <class T> std::unique_ptr<T, Freer> zeroed()
+{
+    static_assert(std::is_aggregate_v<T> && std::is_trivially_destructible_v<T>);
+    auto *p = static_cast<T *>(std::calloc(1, sizeof(T)));
+    if (p == nullptr)
+        throw std::bad_alloc();
+    return std::unique_ptr<T, Freer>(p);
+}
+
 struct Gen {
     // Mode n lives in entry n - 1.
     Modestruct gmodedef[MAXMODES];
@@ -56,8 +74,8 @@ struct Gen {
     int gfatal = EXITOK;
     long long gmodeline = 0;    // line of the last MODE word, set by the scanner
     const char *ginname = "standard input"; // the description file, as the user named it
-    std::unique_ptr<lintcheck::Lintnotes> notes;
-    std::unique_ptr<Hints> hints;
+    std::unique_ptr<lintcheck::Lintnotes, Freer> notes;
+    std::unique_ptr<Hints, Freer> hints;
     Diagnostics *messages = nullptr;
     Input input;
     void *scanner = nullptr;    // flex's, while the file is read
@@ -68,7 +86,8 @@ struct Gen {
     Gen &operator=(const Gen &) = delete;
 };
 
-// A context for a run, with -w's notes and hints when lint is set.
+// A context for a run, with the lint's notes and the hints' tokens, and -w
+// when lint is set.
 std::unique_ptr<Gen> newgen(Diagnostics *messages, bool lint);
 
 // Reads the description file of g.input into g. 0 when it was read whole.
@@ -149,7 +168,12 @@ void lint(Gen &g);
 
 // The hints of -w: a line in the language's words after the message of a
 // syntax error or an unknown word, and after the lint, a file without modes.
-void notetoken(Gen &g, int tok, long long line, const char *text, int len, const char *comma); // each token the parser gets
+void notetoken(Gen &g, int tok, long long line, const char *text, int len, const char *comma,
+               double value); // each token the parser gets; value, a number's
+// The scanner is to overwrite its buffer of size bytes at base, of which the
+// first clobbered are gone already: the numbers' texts that stand there are
+// kept.
+void keeptokens(Gen &g, const char *base, std::size_t clobbered, std::size_t size);
 void noteemptystring(Gen &g);           // two quotation marks, the second opening a string anew
 void hintsyntax(Gen &g, const char *msg);   // after yyerror's message
 void hintword(Gen &g, const char *word, const char *expecting, long long line); // after the message of an unknown word

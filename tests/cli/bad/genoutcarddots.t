@@ -1,6 +1,7 @@
 # -o and -r naming new files whose names differ only in the dots and blanks
-# that end them: two files on Linux; Windows drops those dots and blanks and
-# would write both into one file, so there the run is refused.
+# that end them, or in case: two files on Linux; Windows drops those dots and
+# blanks, folds case and would write both into one file, so there the run is
+# refused.
 run: vellorygen -o out -r {card}
 status-windows: 14
 --- stdin
@@ -16,3 +17,5 @@ set: card out..
 set: card 'out '
 === dotsblanksandcase
 set: card 'OUT. .'
+=== case
+set: card OUT

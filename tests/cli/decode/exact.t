@@ -584,7 +584,7 @@ FF FF FF FF FF DF FF DF FC BF FF 76 44 0B 3D 76
 # greffreq 1.0 at 250.0 MHz both ways: the frequency is UHF range 1's, whose
 # VCO ranges the generator gave it. Decoded as the high band, whose counters
 # read alike, only a value that puts the frequencies in UHF range 1 brings
-# the ranges back: the text is that, and the band is named.
+# the ranges back: the text is that.
 run: vellorydecode -e -H
 set: band 'high band'
 --- stdin
@@ -604,8 +604,6 @@ mode 1
 	txfreq 338.56;
 	rxfreq 381.652;
 };
---- stderr
-warning: the records' frequencies lie outside the band named, high band (-H); decoded as UHF range 1 (-U), 250 to 420 MHz, every frequency lies in that band and every record comes back exactly
 === edge250uhf1
 # The same image decoded as UHF range 1 gives the same text, quietly.
 run: vellorydecode -e -U
@@ -649,4 +647,137 @@ mode 1
 {squelch}
 	txfreq 517.44;
 	rxfreq 450.1;
+};
+=== twodecimals
+# Tone counts that no text of one decimal gives: the shortest text of two,
+# not the tenth nearest (250.33 Hz on receive is a count of its own, and on
+# transmit the count of 250.33 is that of 250.34 too, the nearer text of
+# the count's middle).
+run: vellorydecode -e -H
+set: band 'high band'
+set: txfreq 146.52
+set: rxfreq 146.52
+--- stdin
+FF FF FF FF 56 AE 2F 84 FF BF FF E1 23 63 4C 25
+FF FF FF FF 69 B5 24 9C FF BF FF E1 23 63 4C 25
+--- stdout
+{exacthead}
+nmodes 2;
+mode 1
+{
+	txpl 250.34;
+	txmpl no;
+	rxpl 250.33;
+	rxmpl no;
+{settings}
+{squelch}
+{freqs}
+};
+mode 2
+{
+	txpl 150.07;
+	txmpl no;
+	rxpl 150.07;
+	rxmpl no;
+{settings}
+{squelch}
+{freqs}
+};
+=== refgreffreqrepeats
+# Four transmit-only modes, two of them alike, and a receive-only one, in
+# the 800 band under greffreq 4000.0. The receive counters that the modes
+# without a receive frequency leave read alike and count once among the
+# values the records agree on, as the repeated mode does: counted for each
+# record, they would rank a value first that gives mode 5 another VCO
+# range.
+run: vellorydecode -e -8
+set: band 800
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF B2 84 A4 4D E9
+FF FF FF FF FF DF FF DF FD BF FF A2 84 D4 8D 29
+FF FF FF FF FF DF FF DF FD BF FF A2 84 C4 4D 89
+FF FF FF FF FF DF FF DF FD BF FF B2 84 A4 4D E9
+FF FF FF FF FF DF FF DF FD BF FF F3 A7 0D 2E D0
+--- stdout
+{exacthead}
+nmodes 5;
+greffreq 4000.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 857.656;
+	rxextender yes;
+};
+mode 2
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 858.888;
+	rxextender yes;
+};
+mode 3
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 860.544;
+	rxextender yes;
+};
+mode 4
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 857.656;
+	rxextender yes;
+};
+mode 5
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	rxfreq 863.604;
+};
+=== refgreffreqonereading
+# greffreq 3.0 in UHF ranges 2-5: the value that brings the record back
+# lies where only one reading of its counters, the receive one, puts its
+# frequency in the band; a range of values that one reading alone gives
+# is tried all the same.
+run: vellorydecode -e -W
+set: band 'UHF ranges 2-5'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF E3 27 5D E3 F7
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 4000.0;
+rxvcosplit 1000.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 150.264;
+	rxfreq 474.148;
 };
