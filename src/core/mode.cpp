@@ -39,17 +39,10 @@ void initmode(Modestruct *m)
 
 band bandof(unsigned f)
 {
-    if (f <= 99999999u)
-        return LOWBAND;
-    if (f <= 249999999u)
-        return HIGHBAND;
-    if (f <= 419999999u)
-        return UHF1;
-    if (f <= 549999999u)
-        return UHF25;
-    if (f <= 949999999u)
-        return BAND800;
-    return ABOVEBANDS;
+    int b = LOWBAND;
+    while (b < ABOVEBANDS && f >= bandlowest[b + 1])
+        b++;
+    return static_cast<band>(b);
 }
 
 namespace {

@@ -29,6 +29,12 @@ inline constexpr char rtype[6][16] = {
 };
 // The option that names each radio type, from RADIOLOW on.
 inline constexpr char bandoption[] = "LHUW8";
+// The band whose formulas a radio type reads a record by; a type out of
+// the range reads as the high band.
+constexpr band radioband(unsigned radiotype)
+{
+    return radiotype >= RADIOLOW && radiotype <= RADIO800 ? static_cast<band>(radiotype - RADIOLOW) : HIGHBAND;
+}
 
 // The bytes of the input, as one read of the whole file gave them. readerror
 // is the system error number that ended the read early, 0 if none: a
@@ -101,7 +107,8 @@ std::string padoption(int nrecords, uint64_t extent);
 // When a frequency of the records lies outside the band of the radio type,
 // and decoded as another band every frequency lies in that band and the
 // exact decoding brings back every record, a message names that band and
-// its option.
+// its option. The frequencies of records of the reference code 1 (greffreq)
+// count for no band.
 void warnband(Decoder &d, int nrecords);
 // The records of the first nrecords up to the last that is not blank.
 int definedrecords(const Image &image, int nrecords);

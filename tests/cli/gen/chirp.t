@@ -282,3 +282,36 @@ Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPola
 1,,146.520000,,0.000000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
 --- stderr
 non-standard tx pl 100.0 will be programmed anyway
+=== quotingandmode32
+# A label with a blank at either end is quoted, or a reader would trim it;
+# a scan list of its own that names mode 32 keeps it in Comment.
+run: vellorygen -c list.csv
+--- stdin
+nmodes 32;
+mode 1 { label "Club "; txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 1 32; };
+mode 2 { label " Net"; txfreq 146.55; rxfreq 146.55; };
+mode 32 { label "Last"; txfreq 146.58; rxfreq 146.58; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,"Club ",146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1 32;,,,,
+2," Net",146.550000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+32,Last,146.580000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+--- stderr
+list.csv: mode 1: scantype nonpri: CHIRP has no column for it; it is in Comment
+list.csv: mode 1: npscanlist 1 32: CHIRP has no column for it; it is in Comment
+=== sharedwith32
+# One list that names mode 32, with a mode past 32 to take S: Skip carries
+# it, and nothing is said.
+run: vellorygen -c list.csv
+--- stdin
+nmodes 33;
+mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 1 32; };
+mode 32 { txfreq 146.55; rxfreq 146.55; scantype nonpri; npscanlist 32 1; };
+mode 33 { txfreq 146.58; rxfreq 146.58; scantype nonpri; npscanlist 1 32; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+32,,146.550000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+33,,146.580000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,S,High,,,,,
