@@ -19,7 +19,7 @@ enum column {
     LOCATION, NAME, FREQUENCY, DUPLEX, OFFSET, TONE, RTONEFREQ, CTONEFREQ, DTCSCODE, DTCSPOLARITY,
     RXDTCSCODE, CROSSMODE, MODE, TSTEP, SKIP, POWER, COMMENT, NCOLUMNS
 };
-constexpr const char *columnnames[NCOLUMNS] = {
+inline constexpr const char *columnnames[NCOLUMNS] = {
     "Location", "Name",       "Frequency", "Duplex", "Offset", "Tone",  "rToneFreq", "cToneFreq", "DtcsCode",
     "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode", "TStep", "Skip", "Power", "Comment",
 };

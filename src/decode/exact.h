@@ -17,8 +17,8 @@ using Record = unsigned char[RECORDSIZE];
 inline constexpr long long MAXHZ = bandlowest[ABOVEBANDS + 1] - 1;     // the encoder's frequencies are 32-bit
 
 // The low band's three splits of each direction, lowest first.
-constexpr int lbtxsplits[3] = {LBVCO1TX, LBVCO2TX, LBVCO3TX};
-constexpr int lbrxsplits[3] = {LBVCO1RX, LBVCO2RX, LBVCO3RX};
+inline constexpr int lbtxsplits[3] = {LBVCO1TX, LBVCO2TX, LBVCO3TX};
+inline constexpr int lbrxsplits[3] = {LBVCO1RX, LBVCO2RX, LBVCO3RX};
 
 // One mode as its printed statements set it: the mode definition the
 // generator keeps of them, but for the tones and frequencies, which are held
