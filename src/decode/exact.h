@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "encoder.h"
+#include "numbers.h"
 #include "record.h"
 #include "vellorydecode.h"
 
@@ -67,10 +68,6 @@ void choosesplits(Exactimage *x);
 long long roundest(long long lo, long long hi, long long near);
 // Frequencies and tones of a text as the encoder takes them: 0 when unset.
 unsigned hzarg(const Checkmode &m, bool tx);
-
-// Whole millionths as a decimal text with as many decimals as they need, at
-// least one.
-void decimaltext(long long millionths, char *buf, size_t size);
 void printmode(std::string &out, const Record r, band b, const Checkmode &m);
 // A message for every field in which the record and the record made from
 // its text again differ.
