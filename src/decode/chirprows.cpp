@@ -20,18 +20,6 @@
 
 namespace chirp {
 
-// The band of a radio type, where the core's bandof tells the bands apart,
-// and its name in the messages, by band.
-constexpr const char *bandnames[] = {
-    "the low band, below 100 MHz", "the high band, 100 to 250 MHz", "UHF range 1, 250 to 420 MHz",
-    "UHF ranges 2-5, 420 to 550 MHz", "the 800 band, 550 to 950 MHz",
-};
-
-band radioband(unsigned radiotype)
-{
-    return radiotype >= RADIOLOW && radiotype <= RADIO800 ? static_cast<band>(radiotype - RADIOLOW) : HIGHBAND;
-}
-
 bool inband(long long hz, band b)
 {
     return hz >= 0 && hz <= 0xFFFFFFFFll && bandof(static_cast<unsigned>(hz)) == b;
@@ -477,8 +465,8 @@ void readrow(const Row &r, int rowindex)
             char text[32];
             decimaltext(hz, text, sizeof text);
             name(*r.list, csv.line, col, col == FREQUENCY ? freq : trimmed(cell(r, DUPLEX)).c_str(),
-                 "%s%s MHz is not in %s; the row is left out", col == FREQUENCY ? "" : "the transmit frequency ", text,
-                 bandnames[b]);
+                 "%s%s MHz is not in %s, %s; the row is left out", col == FREQUENCY ? "" : "the transmit frequency ", text,
+                 bandtexts[b].name, bandtexts[b].range);
             return;
         }
     }

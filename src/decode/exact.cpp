@@ -112,7 +112,7 @@ void warnband(Decoder &d, int nrecords)
     const Image &image = d.image;
     unsigned radiotype = d.radio;
     auto x = std::make_unique<Exactimage>();
-    auto named = static_cast<band>(radiotype - RADIOLOW);
+    band named = radioband(radiotype);
     // Records of the reference code 1 tell no band: their frequencies scale
     // with the greffreq chosen, and one image may read in two bands (or the
     // text of wrapped counters lie in another band). They need only come
@@ -129,13 +129,8 @@ void warnband(Decoder &d, int nrecords)
         if (!rebuilt(*x))
             continue;
         size_t len = std::strlen(others);
-        char range[48];
-        if (b == LOWBAND)
-            snprintf(range, sizeof range, "below %lld MHz", bandlowest[b + 1] / 1000000);
-        else
-            snprintf(range, sizeof range, "%lld to %lld MHz", bandlowest[b] / 1000000, bandlowest[b + 1] / 1000000);
         snprintf(others + len, sizeof others - len, "%s%s (-%c), %s", len ? ", or as " : "", rtype[b + RADIOLOW],
-                 bandoption[b], range);
+                 bandoption[b], bandtexts[b].range);
     }
     if (others[0] != '\0')
         errf(d,
@@ -149,7 +144,7 @@ void decodeexact(Decoder &d, int nrecords)
     // The image and its text take 80 KB: on the heap, not the caller's stack.
     auto held = std::make_unique<Exactimage>();
     Exactimage &x = *held;
-    recordtexts(x, d.image, nrecords, static_cast<band>(d.radio - 1), false);
+    recordtexts(x, d.image, nrecords, radioband(d.radio), false);
     imagetext(x);
 
     std::string out;

@@ -14,9 +14,7 @@
 
 using Record = unsigned char[RECORDSIZE];
 
-constexpr long long MAXHZ = 4294967295;     // the encoder's frequencies are 32-bit
-// The lowest frequency of each band, and one past the last band's.
-constexpr long long bandlowest[] = {0, 100000000, 250000000, 420000000, 550000000, 950000000, MAXHZ + 1};
+inline constexpr long long MAXHZ = bandlowest[ABOVEBANDS + 1] - 1;     // the encoder's frequencies are 32-bit
 
 // The low band's three splits of each direction, lowest first.
 constexpr int lbtxsplits[3] = {LBVCO1TX, LBVCO2TX, LBVCO3TX};

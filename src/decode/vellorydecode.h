@@ -29,6 +29,12 @@ inline constexpr char rtype[6][16] = {
 };
 // The option that names each radio type, from RADIOLOW on.
 inline constexpr char bandoption[] = "LHUW8";
+// The band whose formulas a radio type reads a record by; a type out of
+// the range reads as the high band.
+constexpr band radioband(unsigned radiotype)
+{
+    return radiotype >= RADIOLOW && radiotype <= RADIO800 ? static_cast<band>(radiotype - RADIOLOW) : HIGHBAND;
+}
 
 // The bytes of the input, as one read of the whole file gave them. readerror
 // is the system error number that ended the read early, 0 if none: a

@@ -781,3 +781,149 @@ mode 1
 	txfreq 150.264;
 	rxfreq 474.148;
 };
+=== refgreffreqwrappedlow
+# Low band records of a small greffreq whose counters wrapped: the runs of
+# frequencies that wrapped transmit counters stand for reach down from
+# them, and a text in one of them brings both records back.
+run: vellorydecode -e -L
+set: band 'low band'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF 72 B0 9B 57 D1
+FF FF FF FF FF DF FF DF FD BF FF 7A 3F BE 7A C8
+--- stdout
+{exacthead}
+nmodes 2;
+greffreq 100.0;
+lbvco1splittx 0.0;
+lbvco1splitrx 10000000.0;
+mode 1
+{
+	txdpl no;
+	txpl no;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+	npscansource fixed;
+	squelchtype stdstd;
+	txfreq 0.2149;
+	rxfreq 2.3115;
+	rxextender yes;
+};
+mode 2
+{
+	txdpl no;
+	txpl no;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+	npscansource fixed;
+	squelchtype stdstd;
+	txfreq 3.1917;
+	rxfreq 14.835;
+	rxextender yes;
+};
+=== refgreffreqwrapped800
+# An 800 band record of a small greffreq whose counters wrapped: above
+# 550 MHz the divider halves, so the runs of frequencies they stand for are
+# two reference steps long, and a text in one of them brings it back.
+run: vellorydecode -e -8
+set: band 800
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF A2 65 43 E8 6D
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 500.0;
+mode 1
+{
+	txdpl no;
+	txpl no;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+	npscansource fixed;
+	squelchtype stdstd;
+	txfreq 857.61;
+	rxfreq 700.133;
+};
+=== refgreffreqrepeatsfirst
+# The same mode as the first two records, and another: the readings of the
+# two alike count once among the values the records agree on, the first
+# pair of readings too.
+run: vellorydecode -e -H
+set: band 'high band'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF 62 B2 32 7C D6
+FF FF FF FF FF DF FF DF FD BF FF 62 B2 32 7C D6
+FF FF FF FF FF DF FF DF FD BF FF F3 DA 07 20 D5
+--- stdout
+{exacthead}
+nmodes 3;
+greffreq 610.0;
+rxvcosplit 1000.0;
+mode 1
+{
+	txdpl no;
+	txpl no;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+	npscansource fixed;
+	squelchtype stdstd;
+	txfreq 207.86604;
+	rxfreq 198.94378;
+};
+mode 2
+{
+	txdpl no;
+	txpl no;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+	npscansource fixed;
+	squelchtype stdstd;
+	txfreq 207.86604;
+	rxfreq 198.94378;
+};
+mode 3
+{
+	txdpl no;
+	txpl no;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+	npscansource fixed;
+	squelchtype stdstd;
+	txfreq 101.1929;
+	rxfreq 141.7575;
+};
