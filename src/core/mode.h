@@ -49,6 +49,10 @@ std::size_t labelkeeps(const char *s);
 // The characters of the first n bytes of s, UTF-8 continuation bytes not
 // counted.
 std::size_t textchars(const char *s, std::size_t n);
+// The length of the UTF-8 character at s, 0 where none begins (a byte of
+// no character: CHIRP refuses a whole list for one, troff reads it as
+// Latin-1); its code point in *code.
+std::size_t utf8char(const unsigned char *s, unsigned *code = nullptr);
 
 // The settings a mode is encoded under: the description file's global
 // statements. The two VCO splits are in megahertz, -1.0 while not set; the
