@@ -71,7 +71,7 @@ long long heldhz(const Settings &s, const Modestruct &m, const unsigned char rec
 {
     unsigned written = tohertz(tx ? m.txfreq : m.rxfreq);
     band b = bandof(written);
-    if (written > HALVINGABOVE)
+    if (halved(written))
         b = BAND800;
     else if (b == BAND800 || b == ABOVEBANDS)
         b = UHF25;
