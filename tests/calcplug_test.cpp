@@ -513,20 +513,39 @@ TEST(pllookup, standardtones)
     }
 }
 
-TEST(pllookup, everystandardtoneisknown)
+// The tone count of the answer's bits: the complement of the 14-bit value
+// of its high byte and low six bits.
+unsigned countof(unsigned short answer)
 {
-    const float tones[] = {
-        67.0f,  69.3f,  71.9f,  74.4f,  77.0f,  79.7f,  82.5f,  85.4f,  88.5f,  91.5f,  94.8f,
-        97.4f,  100.0f, 103.5f, 107.2f, 110.9f, 114.8f, 118.8f, 123.0f, 127.3f, 131.8f, 136.5f,
-        141.3f, 146.2f, 151.4f, 156.7f, 162.2f, 167.9f, 173.8f, 179.9f, 186.2f, 192.8f, 203.5f,
-        206.5f, 210.7f, 218.1f, 225.7f, 229.1f, 233.6f, 241.8f, 250.3f, 254.1f,
-    };
-    Warnings warned;
-    for (float t : tones) {
-        txplookup(t, &warned.sink);
-        rxplookup(t, &warned.sink);
+    return ~((answer >> 8) | ((answer & 0x3Fu) << 8)) & 0x3FFFu;
+}
+
+// Every standard tone against a list worked out apart from the encoder:
+// known without a warning, and its counts in both directions; a tone off
+// the list warns.
+TEST(pllookup, everystandardtonehasitscount)
+{
+    std::ifstream f(TESTDATA_DIR "/pltones.txt");
+    ASSERT_TRUE(f) << TESTDATA_DIR "/pltones.txt";
+    std::string line;
+    int tones = 0;
+    while (std::getline(f, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream words(line);
+        float tone = 0;
+        unsigned tx = 0;
+        unsigned rx = 0;
+        ASSERT_TRUE(words >> tone >> tx >> rx) << line;
+        tones++;
+        Warnings warned;
+        EXPECT_EQ(countof(txplookup(tone, &warned.sink)), tx) << tone;
+        EXPECT_EQ(countof(rxplookup(tone, &warned.sink)), rx) << tone;
+        EXPECT_EQ(warned.take(), "") << tone;
+        txplookup(tone + 0.05f, &warned.sink);
+        EXPECT_NE(warned.take(), "") << tone + 0.05f;
     }
-    EXPECT_EQ(warned.take(), "");
+    EXPECT_EQ(tones, 42);
 }
 
 TEST(pllookup, limitsandnonstandardtones)
@@ -574,8 +593,7 @@ TEST(pllookup, limitsandnonstandardtones)
 // single precision or rounding would give 6117.
 TEST(pllookup, productistruncatedindouble)
 {
-    unsigned freqbits = ~((rxplookup(100.0f, nullptr) >> 8) | ((rxplookup(100.0f, nullptr) & 0x3Fu) << 8)) & 0x3FFFu;
-    EXPECT_EQ(freqbits, 6116u);
+    EXPECT_EQ(countof(rxplookup(100.0f, nullptr)), 6116u);
 }
 
 // The extra bits against a copy of the code set typed apart from the

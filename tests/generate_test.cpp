@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct Gencase {
     std::string name;
     std::string description;
@@ -47,7 +49,7 @@ std::vector<Gencase> cases()
         {"fatal", "mode 1 { timeout 20; };\n", {"-o", "image"}},
         {"unknownword", "mode 1 { scantype nonpriority; txfreq 146.52; };\n", {"-w"}},
         {"lint", "txvcosplit 100.0;\nmode 1 { txfreq 146520.0; rxfreq 146.52; txdpl 028; };\nmode 1 { };\n", {"-w"}},
-        {"strays", std::string("mode 1 { txfreq -0.6; }\x01\xff;\r\n", 32) + ".. \"open", {"-w"}},
+        {"strays", "mode 1 { txfreq -0.6; }\x01\xff;\r\n\0.. \"open"s, {"-w"}},
         {"nomode", "# nothing\n", {"-w", "-r", "card"}},
         {"chiptoosmall", "nmodes 200;\n", {"-p", "2716"}},
         {"badchip", twomodes, {"-o", "image", "-p", "27C512"}},

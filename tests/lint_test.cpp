@@ -43,8 +43,8 @@ Run run(const std::string &input, bool lint)
     return result;
 }
 
-// The findings of a run, in front of the other messages (the encoder's),
-// which are returned in rest.
+// The findings of a run; the other messages (the scanner's and the
+// encoder's) are returned in rest.
 std::string warnings(const std::string &err, std::string *rest)
 {
     std::istringstream lines(err);
@@ -52,7 +52,7 @@ std::string warnings(const std::string &err, std::string *rest)
     std::string line;
     rest->clear();
     while (std::getline(lines, line)) {
-        if (line.rfind("warning: ", 0) == 0 && rest->empty())
+        if (line.rfind("warning: ", 0) == 0)
             found += line + "\n";
         else
             *rest += line + "\n";
@@ -98,6 +98,12 @@ struct Case {
     const char *warnings;
     const char *plain;
 };
+
+// What a mode of the high band hears of the split a mode of UHF ranges 2-5
+// left in force.
+#define SPLIT                                                                                                  \
+    "compared with the transmit VCO split 459.5 that mode 1 of UHF ranges 2-5 leaves in force: the image holds " \
+    "the other VCO range than the high band's split 161.8 gives"
 
 const Case cases[] = {
     {"a mode beyond nmodes", "nmodes 8;\nmode 9 { txfreq 146.52; rxfreq 146.52; };\n",
@@ -266,12 +272,14 @@ const Case cases[] = {
      "image holds another receive VCO range than the band's own split gives\n", underw},
     {"an unset split that another band's mode fixed",
      "mode 1 { txfreq 462.5625; rxfreq 462.5625; };\nmode 2 { txfreq 165.0; rxfreq 165.0; };\n",
+     "warning: line 2: mode 1 is in UHF ranges 2-5, mode 2 in the high band: one radio holds one band\n"
      "warning: line 2: mode 2: txfreq 165.0, compared with the transmit VCO split 459.5 that mode 1 of UHF ranges "
      "2-5 leaves in force: the image holds the other VCO range than the high band's split 161.8 gives\n"
      "warning: line 2: mode 2: rxfreq 165.0, compared with the receive VCO split 459.5 that mode 1 of UHF ranges "
      "2-5 leaves in force: the image holds the other VCO range than the high band's split 150.0 gives\n", underw},
     {"an unset split that a high band mode fixed, for a mode of UHF ranges 2-5",
      "mode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 455.0; rxfreq 455.0; };\n",
+     "warning: line 2: mode 1 is in the high band, mode 2 in UHF ranges 2-5: one radio holds one band\n"
      "warning: line 2: mode 2: txfreq 455.0, compared with the transmit VCO split 161.8 that mode 1 of the high band "
      "leaves in force: the image holds the other VCO range than UHF ranges 2-5's split 459.5 gives\n"
      "warning: line 2: mode 2: rxfreq 455.0, compared with the receive VCO split 150.0 that mode 1 of the high band "
@@ -282,6 +290,34 @@ const Case cases[] = {
     {"a label over two lines", "mode 1 { txfreq 146.52; rxfreq 146.52; label \"Club\nrpt\"; };\n",
      "warning: line 1: mode 1: label with a line end in it (a quotation mark missing?), the card holds it as "
      "written\n", underw},
+    // A sign, which the scanner names as an invalid character and leaves
+    // out: the value the image holds instead.
+    {"a frequency with a sign", "mode 1 { txfreq -146.52; rxfreq 146.52; };\n",
+     "warning: line 1: mode 1: txfreq -146.52, frequencies carry no sign: the image holds 146.52 MHz\n", bydefault},
+    {"a tone and a code with a sign", "mode 1 { txfreq 146.52; rxfreq 146.52;\n txpl -100.0;\n rxdpl -023; };\n",
+     "warning: line 2: mode 1: txpl -100.0, tones carry no sign: the image holds 100.0 Hz\n"
+     "warning: line 3: mode 1: rxdpl -023, codes carry no sign: the image holds code 023\n", bydefault},
+    {"a whole number and a global setting with a sign",
+     "greffreq -5000.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; timeout -30; };\n",
+     "warning: line 1: greffreq -5000.0, numbers carry no sign: it is read as 5000.0\n"
+     "warning: line 2: mode 1: timeout -30, numbers carry no sign: it is read as 30\n", bydefault},
+    {"a sign apart from its number is none", "mode 1 { txfreq - 146.52; rxfreq 146.52; };\n", "", bydefault},
+    // Under -w the bands in plain words, before the VCO ranges they leave.
+    {"modes of three bands",
+     "mode 1 { txfreq 462.5625; rxfreq 462.5625; };\nmode 7 { txfreq 165.0; rxfreq 146.52; };\n"
+     "mode 2 { txfreq 165.0; rxfreq 146.52; };\nmode 3 { txfreq 165.0; rxfreq 146.52; };\n"
+     "mode 6 { txfreq 46.52; rxfreq 46.52; };\nmode 4 { txfreq 165.0; rxfreq 146.52; };\n",
+     "warning: line 2: mode 1 is in UHF ranges 2-5, modes 2 to 4 and 7 in the high band, mode 6 in the low band: "
+     "one radio holds one band\n"
+     "warning: line 2: mode 7: txfreq 165.0, " SPLIT "\n"
+     "warning: line 3: mode 2: txfreq 165.0, " SPLIT "\n"
+     "warning: line 4: mode 3: txfreq 165.0, " SPLIT "\n"
+     "warning: line 6: mode 4: txfreq 165.0, " SPLIT "\n",
+     underw},
+    // Modes of two bands whose splits are set for each: nothing to say.
+    {"modes of two bands under their own splits",
+     "txvcosplit 161.8;\nrxvcosplit 150.0;\nmode 1 { txfreq 165.0; rxfreq 146.52; };\n"
+     "mode 2 { txfreq 46.52; rxfreq 46.52; };\n", "", bydefault},
     {"findings in line order, globals between modes",
      "mode 2 { txfreq 146.52; };\nnmodes 8;\nnmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; txdpl 028; };\n",
      "warning: line 1: mode 2: a block for mode 2, the image holds modes 1 to 1: it is not in the image\n"
@@ -290,6 +326,7 @@ const Case cases[] = {
      "warning: line 1: mode 2: a block for mode 2, the image holds modes 1 to 1: it is not in the image\n"
      "warning: line 4: mode 1: txdpl 028, 8 is not an octal digit: the image holds code 002\n"},
 };
+#undef SPLIT
 
 TEST(Lint, Findings)
 {
@@ -541,6 +578,58 @@ TEST(Lint, ExamplesGiveNoFinding)
         n++;
     }
     EXPECT_GT(n, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A file of CR LF line ends reads as the same file of LF: the same image,
+// and nothing said.
+TEST(Lint, ExamplesWithCRLFReadAsWritten)
+{
+    int n = 0;
+    for (const auto &e : fs::directory_iterator(EXAMPLES_DIR)) {
+        if (e.path().extension() != ".vg")
+            continue;
+        SCOPED_TRACE(e.path().string());
+        std::string lf = readfile(e.path());
+        std::string crlf;
+        for (char c : lf)
+            crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        Runresult a = runprogram(VELLORYGEN_PATH, {"vellorygen", "-b"}, {{}, {}, lf, {}});
+        Runresult b = runprogram(VELLORYGEN_PATH, {"vellorygen", "-b"}, {{}, {}, crlf, {}});
+        EXPECT_EQ(b.status, 0);
+        EXPECT_EQ(b.out, a.out);
+        EXPECT_EQ(b.err, "");
+        n++;
+    }
+    EXPECT_GT(n, 0);
+}
+
+// The hint names the number before a slip as written wherever the scanner's
+// buffer ends around it; after a token longer than the buffer, which may
+// overwrite its text, by its value.
+TEST(Lint, HintNumberAcrossTheScannersBuffer)
+{
+    const std::string written = "warning: line 2: mode 1: a ; is missing after the number 146.520\n";
+    const std::string value = "warning: line 2: mode 1: a ; is missing after the number 146.52\n";
+    for (bool longtoken : {false, true})
+        for (size_t pad = 16300; pad < 16420; pad++) {
+            std::string after = longtoken ? std::string(40000, 'x') + ";" : "txfreq 146.52;";
+            // A comment after it as long as the buffer, so that a refill
+            // overwrites the whole buffer.
+            std::string input = "#" + std::string(pad, 'c') + "\nmode 1 { rxfreq 146.520 " + after + " };\n#" +
+                                std::string(20000, 'c') + "\n";
+            SCOPED_TRACE("padding " + std::to_string(pad) + (longtoken ? ", then a long word" : ""));
+            Runresult r = runprogram(VELLORYGEN_PATH, {"vellorygen"}, {{}, {}, input, {}});
+            EXPECT_EQ(r.status, 14);
+            std::string hint = r.err.substr(r.err.find('\n') + 1);
+            if (longtoken)
+                EXPECT_TRUE(hint == written || hint == value) << hint;
+            else
+                EXPECT_EQ(hint, written);
+        }
 }
 
 } // namespace

@@ -98,14 +98,28 @@
         let fs = null;
         let before = null;
         let pos = 0;
+        let aborted = false;
         const given = {};
         for (const [file, bytes] of Object.entries(opts.files || {}))
             given[file] = bytesof(bytes);
-        await programs[name].factory({
+        // The program's main runs inside receive, to its end: the run is
+        // over when receive returns. An error that escapes it ends the run
+        // with status 1, said on standard error.
+        await new Promise((resolve, reject) => programs[name].factory({
             arguments: args.slice(),
             thisProgram: name,
             instantiateWasm(imports, receive) {
-                WebAssembly.instantiate(wasm, imports).then(instance => receive(instance));
+                WebAssembly.instantiate(wasm, imports).then(instance => {
+                    try {
+                        receive(instance);
+                    } catch (e) {
+                        if (!aborted)
+                            err.push(...new TextEncoder().encode(name + ': ' + e + '\n'));
+                        if (status === null)
+                            status = 1;
+                    }
+                    resolve();
+                }, reject);
                 return {};
             },
             preRun: [module => {
@@ -130,9 +144,10 @@
                 throw thrown;
             },
             onAbort(what) {
+                aborted = true;
                 err.push(...new TextEncoder().encode(name + ': aborted: ' + what + '\n'));
             },
-        });
+        }));
         const files = {};
         if (fs !== null) {
             // Named in the order the options named them.

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "textout.h"
+
 enum class Severity {
     error,      // the run fails
     warning,    // the run goes on: a value replaced, a word skipped, a hint
@@ -54,18 +56,8 @@ inline void report(Diagnostics *to, Diagnostic d)
 {
     if (to == nullptr || !to->put)
         return;
-    char small[256];
-    va_list again;
-    va_copy(again, ap);
-    int n = std::vsnprintf(small, sizeof small, fmt, ap);
     std::string text;
-    if (n >= 0 && static_cast<std::size_t>(n) < sizeof small)
-        text.assign(small, static_cast<std::size_t>(n));
-    else if (n >= 0) {
-        text.resize(static_cast<std::size_t>(n));
-        std::vsnprintf(text.data(), text.size() + 1, fmt, again);
-    }
-    va_end(again);
+    vappendf(text, fmt, ap);
     to->put(Diagnostic{severity, line, mode, column, std::move(text)});
 }
 

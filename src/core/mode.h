@@ -49,6 +49,10 @@ std::size_t labelkeeps(const char *s);
 // The characters of the first n bytes of s, UTF-8 continuation bytes not
 // counted.
 std::size_t textchars(const char *s, std::size_t n);
+// The length of the UTF-8 character at s, 0 where none begins (a byte of
+// no character: CHIRP refuses a whole list for one, troff reads it as
+// Latin-1); its code point in *code.
+std::size_t utf8char(const unsigned char *s, unsigned *code = nullptr);
 
 // The settings a mode is encoded under: the description file's global
 // statements. The two VCO splits are in megahertz, -1.0 while not set; the
@@ -79,7 +83,7 @@ struct Splitsetting {
     double Settings::*value;
     bool megahertz;     // the two VCO splits; the low band ones are hertz
 };
-constexpr Splitsetting splitsettings[NSPLITS] = {
+inline constexpr Splitsetting splitsettings[NSPLITS] = {
     {"txvcosplit", &Settings::txvcosplit, true},       {"rxvcosplit", &Settings::rxvcosplit, true},
     {"lbvco1splittx", &Settings::lbvco1splittx, false}, {"lbvco2splittx", &Settings::lbvco2splittx, false},
     {"lbvco3splittx", &Settings::lbvco3splittx, false}, {"lbvco1splitrx", &Settings::lbvco1splitrx, false},
@@ -89,4 +93,16 @@ constexpr Splitsetting splitsettings[NSPLITS] = {
 // The bands of the radio by frequency in whole hertz; a record is decoded
 // by the band of the radio it was read from.
 enum band { LOWBAND, HIGHBAND, UHF1, UHF25, BAND800, ABOVEBANDS };
+// The lowest frequency of each band, and one past the last band's (the
+// encoder's frequencies are 32-bit): every band edge of both programs.
+inline constexpr long long bandlowest[] = {0, 100000000, 250000000, 420000000, 550000000, 950000000, 4294967296LL};
 band bandof(unsigned f);
+// Each band as messages name it, and its range.
+struct Bandtext {
+    const char *name;
+    const char *range;
+};
+inline constexpr Bandtext bandtexts[] = {
+    {"the low band", "below 100 MHz"},    {"the high band", "100 to 250 MHz"}, {"UHF range 1", "250 to 420 MHz"},
+    {"UHF ranges 2-5", "420 to 550 MHz"}, {"the 800 band", "550 to 950 MHz"},  {"above the bands", "from 950 MHz"},
+};

@@ -8,19 +8,18 @@
 #include <string>
 
 #include "diagnostics.h"
+#include "textout.h"
 
 // fmt ends in the line end of the message as standard error shows it.
 [[gnu::format(printf, 2, 3)]] inline void encoderwarn(Diagnostics *warnings, const char *fmt, ...)
 {
     if (warnings == nullptr)
         return;
-    // Every warning of the encoder is a short line of numbers.
-    char text[160];
+    std::string line;
     va_list ap;
     va_start(ap, fmt);
-    std::vsnprintf(text, sizeof text, fmt, ap);
+    vappendf(line, fmt, ap);
     va_end(ap);
-    std::string line(text);
     if (!line.empty() && line.back() == '\n')
         line.pop_back();
     report(warnings, Diagnostic{Severity::warning, 0, 0, 0, std::move(line)});

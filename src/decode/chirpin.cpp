@@ -73,7 +73,7 @@ void holds(unsigned radio, const Channel &ch, Held *h)
     m.refreq = ch.refreq;
     Settings s = firstsplits(defaultsettings, tohertz(m.txfreq), tohertz(m.rxfreq));
     Modebytes rec = encodemode(s, m);
-    Recordfields f = readrecord(rec.data(), static_cast<band>(radio - 1));
+    Recordfields f = readrecord(rec.data(), radioband(radio));
     h->rxhz = f.rxhz;
     h->txhz = f.txhz;
     heldsquelch(f.tx, true, &h->tx, &h->txtone);

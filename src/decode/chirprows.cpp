@@ -20,18 +20,6 @@
 
 namespace chirp {
 
-// The band of a radio type, where the core's bandof tells the bands apart,
-// and its name in the messages, by band.
-constexpr const char *bandnames[] = {
-    "the low band, below 100 MHz", "the high band, 100 to 250 MHz", "UHF range 1, 250 to 420 MHz",
-    "UHF ranges 2-5, 420 to 550 MHz", "the 800 band, 550 to 950 MHz",
-};
-
-band radioband(unsigned radiotype)
-{
-    return radiotype >= RADIOLOW && radiotype <= RADIO800 ? static_cast<band>(radiotype - RADIOLOW) : HIGHBAND;
-}
-
 bool inband(long long hz, band b)
 {
     return hz >= 0 && hz <= 0xFFFFFFFFll && bandof(static_cast<unsigned>(hz)) == b;
@@ -39,11 +27,6 @@ bool inband(long long hz, band b)
 
 const char *cell(const Row &r, int col);
 std::string cleanlabel(const char *v, bool *changed);
-
-void namerow(Listreader &l, const std::string &who)
-{
-    l.current = who;
-}
 
 std::string rowwho(const Row &r, int rowindex)
 {
@@ -58,37 +41,6 @@ std::string rowwho(const Row &r, int rowindex)
     return who;
 }
 
-void name(Listreader &l, long long line, int col, const char *value, const char *fmt, ...)
-{
-    char text[512];
-    va_list ap;
-    va_start(ap, fmt);
-    vsnprintf(text, sizeof text, fmt, ap);
-    va_end(ap);
-    auto key = std::make_pair(col, std::string(text));
-    auto at = l.kindat.find(key);
-    if (at == l.kindat.end()) {
-        if (l.kinds.size() >= MAXKINDS) {
-            l.unsaid++;
-            return;
-        }
-        at = l.kindat.emplace(key, l.kinds.size()).first;
-        l.kinds.push_back(Kind{col, text, {}, 0});
-    }
-    Kind &k = l.kinds[at->second];
-    if (k.rows.size() < KINDROWS)
-        k.rows.push_back(Said{line, l.current, value});
-    else
-        k.more++;
-}
-
-// A column's name, or "field N" for a field the header gives no column
-// this program reads (col -N).
-std::string colname(int col)
-{
-    return col >= 0 ? columnnames[col] : "field " + std::to_string(-col);
-}
-
 // The column of the row's field i, as colname takes it.
 int columnof(const Row &r, int i)
 {
@@ -96,60 +48,6 @@ int columnof(const Row &r, int i)
         if (r.at[c] == i)
             return c;
     return -(i + 1);
-}
-
-void saynotes(Listreader &l)
-{
-    Decoder &d = *l.d;
-    for (Kind &k : l.kinds)
-        std::stable_sort(k.rows.begin(), k.rows.end(), [](const Said &a, const Said &b) { return a.line < b.line; });
-    std::vector<const Kind *> order;
-    for (const Kind &k : l.kinds)
-        order.push_back(&k);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Kind *a, const Kind *b) { return a->rows[0].line < b->rows[0].line; });
-    for (const Kind *k : order) {
-        std::string colstr = colname(k->col);
-        const char *col = colstr.c_str();
-        if (k->rows.size() == 1 && k->more == 0) {
-            const Said &s = k->rows[0];
-            errf(d, "line %lld%s%s%s, %s%s%s: %s\n", s.line, s.who.empty() ? "" : " (", s.who.c_str(),
-                 s.who.empty() ? "" : ")", col, s.value.empty() ? "" : " ", s.value.c_str(), k->text.c_str());
-            continue;
-        }
-        std::string values;
-        for (const Said &s : k->rows)
-            if (!s.value.empty() && (", " + values + ", ").find(", " + s.value + ", ") == std::string::npos)
-                values += (values.empty() ? "" : ", ") + s.value;
-        std::string text = k->text;
-        const std::string one = "; the row is left out";
-        if (text.size() >= one.size() && text.compare(text.size() - one.size(), one.size(), one) == 0)
-            text.replace(text.size() - one.size(), one.size(), "; the rows are left out");
-        std::string message;
-        appendf(message, "%s%s%s: %s:", col, values.empty() ? "" : " ", values.c_str(), text.c_str());
-        for (size_t i = 0; i < k->rows.size(); i++) {
-            const Said &s = k->rows[i];
-            appendf(message, "%s line %lld%s%s%s", i == 0 ? "" : ",", s.line, s.who.empty() ? "" : " (",
-                    s.who.c_str(), s.who.empty() ? "" : ")");
-        }
-        if (k->more > 0)
-            appendf(message, " and %lld more", k->more);
-        message += '\n';
-        errtext(d, message);
-    }
-    if (l.unsaid > 0)
-        errf(d, "and %lld more messages of other kinds\n", l.unsaid);
-    l.kinds.clear();
-    l.kindat.clear();
-    l.unsaid = 0;
-    l.current.clear();
-}
-
-// A malformed row: named, left out, and the run ends with status 14.
-void refuse(Listreader &l, long long line, int col, const char *value, const char *why)
-{
-    name(l, line, col, value, "%s; the row is left out", why);
-    l.malformed = true;
 }
 
 // The text without the blanks around it, whole: a cell of any length is
@@ -244,18 +142,6 @@ const char *dplcodeof(const char *s, int *code)
 bool sameword(const char *a, const char *b)
 {
     return strcasecmp(a, b) == 0;
-}
-
-// A whole millionths value as the description file writes it: the decimals
-// it needs, one at least.
-void decimaltext(long long m, char *buf, size_t size)
-{
-    // The sign once, before the digits of the magnitude.
-    unsigned long long a = m < 0 ? 0ull - static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m);
-    snprintf(buf, size, "%s%llu.%06llu", m < 0 ? "-" : "", a / 1000000, a % 1000000);
-    size_t len = strlen(buf);
-    while (len > 2 && buf[len - 1] == '0' && buf[len - 2] != '.')
-        buf[--len] = 0;
 }
 
 
@@ -567,8 +453,8 @@ void readrow(const Row &r, int rowindex)
             char text[32];
             decimaltext(hz, text, sizeof text);
             name(*r.list, csv.line, col, col == FREQUENCY ? freq : trimmed(cell(r, DUPLEX)).c_str(),
-                 "%s%s MHz is not in %s; the row is left out", col == FREQUENCY ? "" : "the transmit frequency ", text,
-                 bandnames[b]);
+                 "%s%s MHz is not in %s, %s; the row is left out", col == FREQUENCY ? "" : "the transmit frequency ", text,
+                 bandtexts[b].name, bandtexts[b].range);
             return;
         }
     }

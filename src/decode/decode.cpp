@@ -47,7 +47,7 @@ void decode(std::string &out, unsigned radio, std::span<const unsigned char, REC
 {
     const unsigned char *r = record.data();
     bool valid = radio >= RADIOLOW && radio <= RADIO800;
-    Recordfields f = readrecord(r, valid ? static_cast<band>(radio - 1) : HIGHBAND);
+    Recordfields f = readrecord(r, radioband(radio));
 
     if (f.scanlist != 0) {
         out += "\tnpscanlist";

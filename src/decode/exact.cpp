@@ -96,18 +96,12 @@ void imagetext(Exactimage &x)
     encodeall(&x, x.splits);
 }
 
-// Whether every frequency of the text lies in its band, and, with
-// rebuilt, whether every record comes back from the text as it is.
-bool fits(const Exactimage &x, bool rebuilt)
+// Whether every record comes back from the text as it is.
+bool rebuilt(const Exactimage &x)
 {
-    for (int i = 0; i < x.n; i++) {
-        if (!x.defined[i])
-            continue;
-        if (!inband(x.modes[i], true, x.radioband) || !inband(x.modes[i], false, x.radioband))
+    for (int i = 0; i < x.n; i++)
+        if (x.defined[i] && std::memcmp(x.image[i], x.regenerated[i], RECORDSIZE) != 0)
             return false;
-        if (rebuilt && std::memcmp(x.image[i], x.regenerated[i], RECORDSIZE) != 0)
-            return false;
-    }
     return true;
 }
 
@@ -118,12 +112,13 @@ void warnband(Decoder &d, int nrecords)
     const Image &image = d.image;
     unsigned radiotype = d.radio;
     auto x = std::make_unique<Exactimage>();
-    auto named = static_cast<band>(radiotype - RADIOLOW);
-    if (recordtexts(*x, image, nrecords, named, true)) {
-        imagetext(*x);
-        if (fits(*x, false))
-            return;
-    }
+    band named = radioband(radiotype);
+    // Records of the reference code 1 tell no band: their frequencies scale
+    // with the greffreq chosen, and one image may read in two bands (or the
+    // text of wrapped counters lie in another band). They need only come
+    // back in the band that the others fit.
+    if (recordtexts(*x, image, nrecords, named, true))
+        return;
     char others[160] = "";
     for (int b = LOWBAND; b < ABOVEBANDS; b++) {
         if (b == named)
@@ -131,16 +126,11 @@ void warnband(Decoder &d, int nrecords)
         if (!recordtexts(*x, image, nrecords, static_cast<band>(b), true))
             continue;
         imagetext(*x);
-        if (!fits(*x, true))
+        if (!rebuilt(*x))
             continue;
         size_t len = std::strlen(others);
-        char range[48];
-        if (b == LOWBAND)
-            snprintf(range, sizeof range, "below %lld MHz", bandlowest[b + 1] / 1000000);
-        else
-            snprintf(range, sizeof range, "%lld to %lld MHz", bandlowest[b] / 1000000, bandlowest[b + 1] / 1000000);
         snprintf(others + len, sizeof others - len, "%s%s (-%c), %s", len ? ", or as " : "", rtype[b + RADIOLOW],
-                 bandoption[b], range);
+                 bandoption[b], bandtexts[b].range);
     }
     if (others[0] != '\0')
         errf(d,
@@ -154,7 +144,7 @@ void decodeexact(Decoder &d, int nrecords)
     // The image and its text take 80 KB: on the heap, not the caller's stack.
     auto held = std::make_unique<Exactimage>();
     Exactimage &x = *held;
-    recordtexts(x, d.image, nrecords, static_cast<band>(d.radio - 1), false);
+    recordtexts(x, d.image, nrecords, radioband(d.radio), false);
     imagetext(x);
 
     std::string out;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "diagnostics.h"
+#include "exitstatus.h"
 #include "image.h"
 #include "record.h"
 
@@ -29,6 +30,12 @@ inline constexpr char rtype[6][16] = {
 };
 // The option that names each radio type, from RADIOLOW on.
 inline constexpr char bandoption[] = "LHUW8";
+// The band whose formulas a radio type reads a record by; a type out of
+// the range reads as the high band.
+constexpr band radioband(unsigned radiotype)
+{
+    return radiotype >= RADIOLOW && radiotype <= RADIO800 ? static_cast<band>(radiotype - RADIOLOW) : HIGHBAND;
+}
 
 // The bytes of the input, as one read of the whole file gave them. readerror
 // is the system error number that ended the read early, 0 if none: a
@@ -101,7 +108,8 @@ std::string padoption(int nrecords, uint64_t extent);
 // When a frequency of the records lies outside the band of the radio type,
 // and decoded as another band every frequency lies in that band and the
 // exact decoding brings back every record, a message names that band and
-// its option.
+// its option. The frequencies of records of the reference code 1 (greffreq)
+// count for no band.
 void warnband(Decoder &d, int nrecords);
 // The records of the first nrecords up to the last that is not blank.
 int definedrecords(const Image &image, int nrecords);
@@ -160,10 +168,3 @@ int decodechirp(Decoder &d, Input &in, const char *name);
 // digits.
 constexpr int DECODEDTIMESIZE = 64;
 int decodedtime(Decoder &d, char text[DECODEDTIMESIZE]);
-
-// Exit statuses of the decoder. A file that cannot be opened, or standard
-// output that cannot be written, ends the run with the system error number.
-enum exitstatus {
-    EXITOK = 0,
-    EXITBAD = 14,       // the input is not an image of the chosen form
-};

@@ -21,11 +21,12 @@
 %code requires {
 #include <cstdio>
 struct Gen;
-// A token's place: the line the scanner stood on when it handed it on.
+// A token's place: the line the scanner stood on when it handed it on; a
+// rule's, its last symbol's (the actions name the token read last, LINE).
 struct Where {
     long long line;
 };
-#define YYLLOC_DEFAULT(Cur, Rhs, N) ((Cur).line = YYRHSLOC(Rhs, (N) ? 1 : 0).line)
+#define YYLLOC_DEFAULT(Cur, Rhs, N) ((Cur) = YYRHSLOC(Rhs, N))
 }
 
 %code provides {
@@ -38,8 +39,7 @@ void yyerror(YYLTYPE *lloc, Gen &g, const char *s);
 }
 
 %code {
-// The line of the token read last, where the scanner stands: the line the
-// messages of the actions name.
+// The line of the token read last, where the scanner stands: the messages'.
 #define LINE (yylloc.line)
 
 namespace {

@@ -39,11 +39,12 @@ bool before(const Finding &a, const Finding &b)
     return a.line != b.line ? a.line < b.line : a.seq < b.seq;
 }
 
-void print(Gen &g, const Finding &f)
+// mode: the mode a finding is about; 0 for one of the global settings.
+void print(Gen &g, const Finding &f, int mode = 0)
 {
     if (!f.always && !g.glint)
         return;
-    say(g, Severity::warning, f.line, "warning: line %lld: %s", f.line, f.text);
+    reportf(g.messages, Severity::warning, f.line, mode, 0, "warning: line %lld: %s", f.line, f.text);
 }
 
 void splitfinding(const Gen &g, Lintrun *run, int kw, const Splituse &u, const char *range)
@@ -108,6 +109,79 @@ void checkglobals(const Gen &g, Lintrun *run)
         splitfinding(g, run, LBVCO1SPLITTX + i, run->lbsplituse[i], i < 3 ? "another transmit" : "another receive");
 }
 
+// The modes of a list in words: "mode 4", "modes 2 and 3", "modes 1, 3 and
+// 5 to 7". The list is in ascending order.
+void modesaid(const int *modes, int count, char *out, std::size_t size)
+{
+    // The last mode of each item: a run of three or more is one.
+    auto itemend = [&](int i) {
+        int j = i;
+        while (j + 1 < count && modes[j + 1] == modes[j] + 1)
+            j++;
+        return j - i >= 2 ? j : i;
+    };
+    int items = 0;
+    for (int i = 0; i < count; i = itemend(i) + 1)
+        items++;
+    std::size_t len = static_cast<std::size_t>(snprintf(out, size, "%s", count == 1 ? "mode" : "modes"));
+    int item = 0;
+    for (int i = 0; i < count && len < size; item++) {
+        int j = itemend(i);
+        const char *sep = item == 0 ? " " : item == items - 1 ? " and " : ", ";
+        int w = j > i ? snprintf(out + len, size - len, "%s%d to %d", sep, modes[i], modes[j])
+                      : snprintf(out + len, size - len, "%s%d", sep, modes[i]);
+        len += static_cast<std::size_t>(std::max(w, 0));
+        i = j + 1;
+    }
+}
+
+// Modes of more than one band, in plain words, where the first mode's split
+// leaves others another VCO range: each band with its modes, the first
+// mode's band first, at the block of the first mode of another band, before
+// the findings of those VCO ranges.
+void bandsfinding(const Gen &g, Lintrun *run, const Firstmode &first)
+{
+    const Lintnotes &notes = *g.notes;
+    int modes[6][MAXMODES];
+    int count[6] = {};
+    const Modelines *other = nullptr;
+    for (int i = 0; i < g.gnmodes && i < MAXMODES; i++) {
+        bool usable;
+        if (!g.gmodedef[i].defined)
+            continue;
+        band b = bandofmode(g, i + 1, &usable);
+        if (!usable)
+            continue;
+        modes[b][count[b]++] = i + 1;
+        const Modelines &l = notes.lines[i];
+        if (b != first.tx && (other == nullptr || l.block < other->block ||
+                              (l.block == other->block && l.blockseq < other->blockseq)))
+            other = &l;
+    }
+    if (other == nullptr || count[first.tx] == 0 || run->otherband == 0)
+        return;
+    char text[sizeof(Finding::text)];
+    char list[400];
+    modesaid(modes[first.tx], count[first.tx], list, sizeof list);
+    std::size_t len = static_cast<std::size_t>(snprintf(text, sizeof text, "%s %s in %s", list,
+                                                        count[first.tx] == 1 ? "is" : "are", bandname(first.tx)));
+    // The other bands in the order of their first modes.
+    int order[6] = {0, 1, 2, 3, 4, 5};
+    std::sort(order, order + 6, [&](int a, int b) {
+        return (count[a] != 0 ? modes[a][0] : MAXMODES + 1) < (count[b] != 0 ? modes[b][0] : MAXMODES + 1);
+    });
+    for (int b : order) {
+        if (b == first.tx || count[b] == 0 || len >= sizeof text)
+            continue;
+        modesaid(modes[b], count[b], list, sizeof list);
+        len += static_cast<std::size_t>(
+            std::max(snprintf(text + len, sizeof text - len, ", %s in %s", list, bandname(static_cast<band>(b))), 0));
+    }
+    // Before the block's own findings.
+    Stmt at{other->block, other->blockseq - 1, 0};
+    add(run->global, &run->nglobal, maxglobalfindings, at, false, "%s: one radio holds one band", text);
+}
+
 } // namespace
 
 void lint(Gen &g)
@@ -135,6 +209,7 @@ void lint(Gen &g)
         checkmode(g, run, order[i] + 1, first);
     }
     checkglobals(g, run);
+    bandsfinding(g, run, first);
     std::stable_sort(run->global, run->global + run->nglobal, before);
     int k = 0;
     for (int i = 0; i < n; i++) {
@@ -146,7 +221,7 @@ void lint(Gen &g)
         checkmode(g, run, order[i] + 1, first);
         std::stable_sort(run->mode, run->mode + run->nmode, before);
         for (int m = 0; m < run->nmode; m++)
-            print(g, run->mode[m]);
+            print(g, run->mode[m], order[i] + 1);
     }
     while (k < run->nglobal)
         print(g, run->global[k++]);

@@ -107,6 +107,7 @@ struct Lintrun {
     Splituse txsplituse;
     Splituse rxsplituse;
     Splituse lbsplituse[6];
+    int otherband;      // findings of a VCO range that another band's mode left in force
 };
 
 [[gnu::format(printf, 6, 7)]] void add(Finding *list, int *count, int cap, const Stmt &at, bool always,

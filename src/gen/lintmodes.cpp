@@ -77,8 +77,7 @@ Freq checkfreq(const Ctx &c, int kw, double mhz, const char *what)
     f.hz = tohertz(mhz);
     f.b = bandof(f.hz);
     if (f.hz == 0) {
-        // Written as 0, it is held as written; a fraction of a hertz is not.
-        MODEFINDING(mhz != 0.0, s, "%s %s, the image holds a %s frequency of 0 Hz", kwname(kw).s, t.s, what);
+        MODEADD(s, "%s %s, the image holds a %s frequency of 0 Hz", kwname(kw).s, t.s, what);
         return f;
     }
     if (f.b == ABOVEBANDS) {
@@ -142,12 +141,13 @@ void checksplits(const Ctx &c, const Firstmode &first)
         const double gtxvcosplit = c.g.settings.txvcosplit;
         double split = gtxvcosplit != -1.0 ? gtxvcosplit : txsplitdefault(first.tx);
         if (vcorange(c.tx.hz, split, true) != vcorange(c.tx.hz, txsplitdefault(b), true)) {
-            if (gtxvcosplit == -1.0)
+            if (gtxvcosplit == -1.0) {
+                c.run->otherband++;
                 MODEADD(txs, "txfreq %s, compared with the transmit VCO split %s that mode %d of %s leaves in "
                              "force: the image holds the other VCO range than %s's split %s gives",
                         shown(m.txfreq, txs).s, real(split).s, first.n, bandname(first.tx), bandname(b),
                         real(txsplitdefault(b)).s);
-            else if (!insideband(splittohertz(split), b))
+            } else if (!insideband(splittohertz(split), b))
                 countuse(&c.run->txsplituse, c, txs.line, b);
         }
         if (c.rx.usable && c.rx.b == b) {
@@ -155,12 +155,13 @@ void checksplits(const Ctx &c, const Firstmode &first)
             const double grxvcosplit = c.g.settings.rxvcosplit;
             double rsplit = grxvcosplit != -1.0 ? grxvcosplit : rxsplitdefault(first.rx);
             if (vcorange(c.rx.hz, rsplit, false) != vcorange(c.rx.hz, rxsplitdefault(b), false)) {
-                if (grxvcosplit == -1.0)
+                if (grxvcosplit == -1.0) {
+                    c.run->otherband++;
                     MODEADD(rxs, "rxfreq %s, compared with the receive VCO split %s that mode %d of %s leaves in "
                                  "force: the image holds the other VCO range than %s's split %s gives",
                             shown(m.rxfreq, rxs).s, real(rsplit).s, first.n, bandname(first.rx), bandname(b),
                             real(rxsplitdefault(b)).s);
-                else if (!insideband(splittohertz(rsplit), b))
+                } else if (!insideband(splittohertz(rsplit), b))
                     countuse(&c.run->rxsplituse, c, rxs.line, b);
             }
         }

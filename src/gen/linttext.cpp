@@ -69,9 +69,7 @@ Text megahertz(long long hz)
 
 const char *bandname(band b)
 {
-    constexpr const char *names[] = {"the low band", "the high band", "UHF range 1", "UHF ranges 2-5",
-                                     "the 800 band", "above the bands"};
-    return names[b];
+    return bandtexts[b].name;
 }
 
 Text value(int kw, const Modestruct &m, const Modelines &l)

@@ -22,6 +22,8 @@ export async function openpage(viewport, at) {
     const browser = await puppeteer.launch({
         executablePath: chromium,
         headless: true,
+        // A page stopped (by a dialog nobody answers) fails its test soon.
+        protocolTimeout: 30000,
         // Root has no sandbox; no first-run work, no network of its own.
         args: ['--no-sandbox', '--no-first-run', '--disable-background-networking', '--disable-component-update'],
     });

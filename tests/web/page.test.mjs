@@ -206,6 +206,8 @@ test('the opener finds each kind of file from its content', async () => {
         'a.hex': ['-h', native('vellorygen', text, []).out],
         'a.s19': ['-s', native('vellorygen', text, ['-s']).out],
         'a.ihx': ['-i', native('vellorygen', text, ['-i']).out],
+        // Records of zeros are valid UTF-8, but no text.
+        'zeros.bin': ['-b', new Uint8Array(32)],
     };
     for (const [name, [kind, bytes]] of Object.entries(files)) {
         // Named otherwise, so that only the content tells.
@@ -264,10 +266,15 @@ test('edits are not replaced unasked: a new band reads the image again only when
     await settle();
     assert.match(asked[0], /reads edited\.s19 again into the editor, in place of your edits/);
     assert.equal(await page.$eval('#editor', e => e.value), edited);
+    answer(false);
+    await page.select('#kind', '-h');
+    await settle();
+    assert.equal(await page.$eval('#kind', s => s.value), '-s');
+    assert.equal(await page.$eval('#editor', e => e.value), edited);
     answer(true);
     await page.select('#band', '-8');
     await settle();
-    assert.equal(asked.length, 2);
+    assert.equal(asked.length, 3);
     const again = native('vellorydecode', new Uint8Array(), ['-e', '-s', '-8', '-f', 'edited.s19'], {'edited.s19': image});
     assert.equal(await page.$eval('#editor', e => e.value), dec(again.out));
 });

@@ -68,17 +68,32 @@ run: vellorydecode -H
 run: vellorydecode -H
 --- stdin
 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00
-=== greffreqtwo
-# A record of the reference code 1 (greffreq 2500.0 at 146.52 MHz) scales
-# with the greffreq chosen: two bands take it, and both are named.
+=== greffreqscales
+# Records of the reference code 1 (greffreq 2500.0 at 146.52 MHz) scale
+# with the greffreq chosen and read in more than one band: they tell no
+# band, and nothing is said.
 run: vellorydecode -8
-set: named '800 (-8)'
-set: fits 'high band (-H), 100 to 250 MHz, or as UHF ranges 2-5 (-W), 420 to 550 MHz'
 --- stdin
 FF FF FF FF FF DF FF DF FD BF FF E3 46 C7 48 5A
---- stderr
-{said}
+=== greffreqwrapped
+# greffreq 3.0 in UHF ranges 2-5: the counters wrap, and the text that
+# brings the record back transmits on 150.264 MHz; the band is right all the
+# same.
+run: vellorydecode -W
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF E3 27 5D E3 F7
 === greffreqright
 run: vellorydecode -H
 --- stdin
 FF FF FF FF FF DF FF DF FD BF FF E3 46 C7 48 5A
+=== greffreqbeside
+# Beside a record of a reffreq of its own that lies outside the band named,
+# a record of the code 1 must still come back in the band named for it.
+run: vellorydecode -H
+set: named 'high band (-H)'
+set: fits 'UHF ranges 2-5 (-W), 420 to 550 MHz'
+--- stdin
+{uhf}
+FF FF FF FF FF DF FF DF FD BF FF E3 27 5D E3 F7
+--- stderr
+{said}

@@ -584,7 +584,7 @@ FF FF FF FF FF DF FF DF FC BF FF 76 44 0B 3D 76
 # greffreq 1.0 at 250.0 MHz both ways: the frequency is UHF range 1's, whose
 # VCO ranges the generator gave it. Decoded as the high band, whose counters
 # read alike, only a value that puts the frequencies in UHF range 1 brings
-# the ranges back: the text is that, and the band is named.
+# the ranges back: the text is that.
 run: vellorydecode -e -H
 set: band 'high band'
 --- stdin
@@ -604,8 +604,6 @@ mode 1
 	txfreq 338.56;
 	rxfreq 381.652;
 };
---- stderr
-warning: the records' frequencies lie outside the band named, high band (-H); decoded as UHF range 1 (-U), 250 to 420 MHz, every frequency lies in that band and every record comes back exactly
 === edge250uhf1
 # The same image decoded as UHF range 1 gives the same text, quietly.
 run: vellorydecode -e -U
@@ -684,4 +682,248 @@ mode 2
 {settings}
 {squelch}
 {freqs}
+};
+=== refgreffreqrepeats
+# Four transmit-only modes, two of them alike, and a receive-only one, in
+# the 800 band under greffreq 4000.0. The receive counters that the modes
+# without a receive frequency leave read alike and count once among the
+# values the records agree on, as the repeated mode does: counted for each
+# record, they would rank a value first that gives mode 5 another VCO
+# range.
+run: vellorydecode -e -8
+set: band 800
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF B2 84 A4 4D E9
+FF FF FF FF FF DF FF DF FD BF FF A2 84 D4 8D 29
+FF FF FF FF FF DF FF DF FD BF FF A2 84 C4 4D 89
+FF FF FF FF FF DF FF DF FD BF FF B2 84 A4 4D E9
+FF FF FF FF FF DF FF DF FD BF FF F3 A7 0D 2E D0
+--- stdout
+{exacthead}
+nmodes 5;
+greffreq 4000.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 857.656;
+	rxextender yes;
+};
+mode 2
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 858.888;
+	rxextender yes;
+};
+mode 3
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 860.544;
+	rxextender yes;
+};
+mode 4
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 857.656;
+	rxextender yes;
+};
+mode 5
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	rxfreq 863.604;
+};
+=== refgreffreqonereading
+# greffreq 3.0 in UHF ranges 2-5: the value that brings the record back
+# lies where only one reading of its counters, the receive one, puts its
+# frequency in the band; a range of values that one reading alone gives
+# is tried all the same.
+run: vellorydecode -e -W
+set: band 'UHF ranges 2-5'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF E3 27 5D E3 F7
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 4000.0;
+rxvcosplit 1000.0;
+mode 1
+{
+{notones}
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+{squelch}
+	txfreq 150.264;
+	rxfreq 474.148;
+};
+=== refgreffreqwrappedlow
+# Low band records of a small greffreq whose counters wrapped: the runs of
+# frequencies that wrapped transmit counters stand for reach down from
+# them, and a text in one of them brings both records back.
+run: vellorydecode -e -L
+set: band 'low band'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF 72 B0 9B 57 D1
+FF FF FF FF FF DF FF DF FD BF FF 7A 3F BE 7A C8
+--- stdout
+{exacthead}
+nmodes 2;
+greffreq 100.0;
+lbvco1splittx 0.0;
+lbvco1splitrx 10000000.0;
+mode 1
+{
+	txdpl no;
+	txpl no;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+	npscansource fixed;
+	squelchtype stdstd;
+	txfreq 0.2149;
+	rxfreq 2.3115;
+	rxextender yes;
+};
+mode 2
+{
+	txdpl no;
+	txpl no;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+	npscansource fixed;
+	squelchtype stdstd;
+	txfreq 3.1917;
+	rxfreq 14.835;
+	rxextender yes;
+};
+=== refgreffreqwrapped800
+# An 800 band record of a small greffreq whose counters wrapped: above
+# 550 MHz the divider halves, so the runs of frequencies they stand for are
+# two reference steps long, and a text in one of them brings it back.
+run: vellorydecode -e -8
+set: band 800
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF A2 65 43 E8 6D
+--- stdout
+{exacthead}
+nmodes 1;
+greffreq 500.0;
+mode 1
+{
+	txdpl no;
+	txpl no;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+	npscansource fixed;
+	squelchtype stdstd;
+	txfreq 857.61;
+	rxfreq 700.133;
+};
+=== refgreffreqrepeatsfirst
+# The same mode as the first two records, and another: the readings of the
+# two alike count once among the values the records agree on, the first
+# pair of readings too.
+run: vellorydecode -e -H
+set: band 'high band'
+--- stdin
+FF FF FF FF FF DF FF DF FD BF FF 62 B2 32 7C D6
+FF FF FF FF FF DF FF DF FD BF FF 62 B2 32 7C D6
+FF FF FF FF FF DF FF DF FD BF FF F3 DA 07 20 D5
+--- stdout
+{exacthead}
+nmodes 3;
+greffreq 610.0;
+rxvcosplit 1000.0;
+mode 1
+{
+	txdpl no;
+	txpl no;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+	npscansource fixed;
+	squelchtype stdstd;
+	txfreq 207.86604;
+	rxfreq 198.94378;
+};
+mode 2
+{
+	txdpl no;
+	txpl no;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+	npscansource fixed;
+	squelchtype stdstd;
+	txfreq 207.86604;
+	rxfreq 198.94378;
+};
+mode 3
+{
+	txdpl no;
+	txpl no;
+	txmpl no;
+	rxdpl no;
+	rxpl no;
+	rxmpl no;
+	timeout 0;
+	txpower high;
+	scantype none;
+	tbscan no;
+	npscansource fixed;
+	squelchtype stdstd;
+	txfreq 101.1929;
+	rxfreq 141.7575;
 };

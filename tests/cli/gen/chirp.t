@@ -233,16 +233,18 @@ Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPola
 --- stderr
 warning: line 2: mode 1: label of 27 characters (81 bytes), the card holds its first 26 (80 bytes at most)
 === notutf8
-# A label of Latin-1 bytes: CHIRP refuses a list that is not UTF-8.
+# A label of a Latin-1 byte, an overlong form, a surrogate and a code point
+# past U+10FFFF: CHIRP refuses a list that is not UTF-8; a character of four
+# bytes and one of two stay.
 run: vellorygen -c list.csv
 --- stdin hex
-6e 6d 6f 64 65 73 20 31 3b 0a 6d 6f 64 65 20 31 20 7b 20 6c 61 62 65 6c 20 22 43 61 66 e9 22 3b 20 74 78 66 72 65 71 20 31 34 36 2e 35 32 3b 20 72 78 66 72 65 71 20 31 34 36 2e 35 32 3b 20 7d 3b 0a
+6e 6d 6f 64 65 73 20 31 3b 0a 6d 6f 64 65 20 31 20 7b 20 6c 61 62 65 6c 20 22 43 61 66 e9 20 e0 80 80 20 ed a0 80 20 f4 90 80 80 20 f0 9f 93 bb 20 c3 a9 22 3b 20 74 78 66 72 65 71 20 31 34 36 2e 35 32 3b 20 72 78 66 72 65 71 20 31 34 36 2e 35 32 3b 20 7d 3b 0a
 --- stdout any
 --- file list.csv
 Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
-1,Caf?,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+1,Caf? ??? ??? ???? 📻 é,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
 --- stderr
-list.csv: mode 1: label "Caf?": bytes that are no UTF-8, which CHIRP refuses the whole list for; the list holds ? for each
+list.csv: mode 1: label "Caf? ??? ??? ???? 📻 é": bytes that are no UTF-8, which CHIRP refuses the whole list for; the list holds ? for each
 === formulas
 # Labels a spreadsheet runs as formulas: named, and written as CHIRP reads
 # them.
@@ -280,3 +282,36 @@ Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPola
 1,,146.520000,,0.000000,Tone,100.0,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
 --- stderr
 non-standard tx pl 100.0 will be programmed anyway
+=== quotingandmode32
+# A label with a blank at either end is quoted, or a reader would trim it;
+# a scan list of its own that names mode 32 keeps it in Comment.
+run: vellorygen -c list.csv
+--- stdin
+nmodes 32;
+mode 1 { label "Club "; txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 1 32; };
+mode 2 { label " Net"; txfreq 146.55; rxfreq 146.55; };
+mode 32 { label "Last"; txfreq 146.58; rxfreq 146.58; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,"Club ",146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1 32;,,,,
+2," Net",146.550000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+32,Last,146.580000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+--- stderr
+list.csv: mode 1: scantype nonpri: CHIRP has no column for it; it is in Comment
+list.csv: mode 1: npscanlist 1 32: CHIRP has no column for it; it is in Comment
+=== sharedwith32
+# One list that names mode 32, with a mode past 32 to take S: Skip carries
+# it, and nothing is said.
+run: vellorygen -c list.csv
+--- stdin
+nmodes 33;
+mode 1 { txfreq 146.52; rxfreq 146.52; scantype nonpri; npscanlist 1 32; };
+mode 32 { txfreq 146.55; rxfreq 146.55; scantype nonpri; npscanlist 32 1; };
+mode 33 { txfreq 146.58; rxfreq 146.58; scantype nonpri; npscanlist 1 32; };
+--- stdout any
+--- file list.csv
+Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
+1,,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+32,,146.550000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,High,,,,,
+33,,146.580000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,S,High,,,,,

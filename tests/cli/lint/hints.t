@@ -472,3 +472,90 @@ mode 1 { mode 2 { }; };
 --- stderr
 syntax error, unexpected MODE on line 1
 warning: line 1: mode 1: the word mode where a statement of the mode or the } of its block is wanted
+=== units
+# A unit after a number: the statement without it, its keyword two tokens
+# before the unit.
+--- stdin
+mode 1 {
+	txpl 100.0 Hz;
+};
+--- stderr
+syntax error, unexpected ERROR, expecting ';' on line 2
+warning: line 2: mode 1: txpl 100.0 Hz, units are not written: write txpl 100.0;
+=== unitsjoined
+--- stdin
+mode 1 { rxfreq 146.52MHz; };
+--- stderr
+syntax error, unexpected ERROR, expecting ';' on line 1
+warning: line 1: mode 1: rxfreq 146.52 MHz, units are not written: write rxfreq 146.52;
+=== unitswhole
+--- stdin
+mode 1 { timeout 30 s; };
+--- stderr
+syntax error, unexpected ERROR, expecting ';' on line 1
+warning: line 1: mode 1: timeout 30 s, units are not written: write timeout 30;
+=== unitsglobal
+--- stdin
+greffreq 5000.0 hz;
+--- stderr
+syntax error, unexpected ERROR, expecting ';' on line 1
+warning: line 1: greffreq 5000.0 hz, units are not written: write greffreq 5000.0;
+=== nounit
+# A word after a number that is no unit: the ; is missing.
+--- stdin
+mode 1 { txpl 100.0 hertzz; };
+--- stderr
+syntax error, unexpected ERROR, expecting ';' on line 1
+warning: line 1: mode 1: a ; is missing after the number 100.0
+=== labelwords
+# An unquoted label of several words: all of them quoted, as written, up to
+# the end of the statement.
+--- stdin
+mode 1 {
+	label Club  rpt 2;
+};
+--- stderr
+syntax error, unexpected ERROR, expecting STRING on line 2
+warning: line 2: mode 1: label Club  rpt 2, a label needs quotation marks: write label "Club  rpt 2";
+=== labelkeyword
+# The first word a keyword, the rest to the end of the line: as written.
+--- stdin
+mode 1 { label High Power
+	txfreq 146.52; };
+--- stderr
+syntax error, unexpected HIGH, expecting STRING on line 1
+warning: line 1: mode 1: label High Power, a label needs quotation marks: write label "High Power";
+=== valueprefix
+# A value word that a word of the place begins, too far for a slip: the word
+# it may be, and what the mode keeps instead, an earlier statement's value.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52; rxfreq 146.52;
+	scantype sglpri; p1scanmode 1;
+	scantype nonpriority;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF 7F E0 E1 23 63 4C 25
+--- stderr
+unexpected token nonpriority; expecting scan type at line 5
+warning: line 5: mode 1: scantype nonpriority, an unknown word, skipped: the image holds scantype sglpri; did you mean nonpri?
+=== valueprefixshort
+# A word that begins a word of the place.
+status: 0
+--- stdin
+nmodes 1; mode 1 { txfreq 146.52; rxfreq 146.52; squelchtype and; };
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token and; expecting squelch type at line 1
+warning: line 1: mode 1: squelchtype and, an unknown word, skipped: the image holds squelchtype stdstd; did you mean andstd?
+=== statementprefix
+# A statement's keyword that begins the word, too far for a slip.
+--- stdin
+mode 1 { rxfrequency 146.52; };
+--- stderr
+unexpected token rxfrequency; expecting mode config statments at line 1
+warning: line 1: mode 1: rxfrequency, an unknown word: did you mean rxfreq?
+syntax error, unexpected DOUBLE on line 1
