@@ -65,6 +65,29 @@ std::size_t labelkeeps(const char *s)
     return continuation(s[n]) ? room : n;
 }
 
+std::size_t utf8char(const unsigned char *s, unsigned *code)
+{
+    std::size_t n = s[0] < 0x80 ? 1 : s[0] >= 0xC2 && s[0] <= 0xDF ? 2 : s[0] >= 0xE0 && s[0] <= 0xEF ? 3
+                  : s[0] >= 0xF0 && s[0] <= 0xF4 ? 4 : 0;
+    if (n == 0)
+        return 0;
+    for (std::size_t i = 1; i < n; i++)
+        if ((s[i] & 0xC0u) != 0x80u)
+            return 0;
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    if ((n == 3 && s[0] == 0xE0 && s[1] < 0xA0) || (n == 3 && s[0] == 0xED && s[1] >= 0xA0) ||
+        (n == 4 && s[0] == 0xF0 && s[1] < 0x90) || (n == 4 && s[0] == 0xF4 && s[1] >= 0x90))
+        return 0;
+    if (code != nullptr) {
+        constexpr unsigned lead[] = {0, 0x7Fu, 0x1Fu, 0x0Fu, 0x07u};
+        unsigned c = s[0] & lead[n];
+        for (std::size_t i = 1; i < n; i++)
+            c = c << 6 | (s[i] & 0x3Fu);
+        *code = c;
+    }
+    return n;
+}
+
 std::size_t textchars(const char *s, std::size_t n)
 {
     std::size_t chars = 0;

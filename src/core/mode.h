@@ -49,6 +49,10 @@ std::size_t labelkeeps(const char *s);
 // The characters of the first n bytes of s, UTF-8 continuation bytes not
 // counted.
 std::size_t textchars(const char *s, std::size_t n);
+// The length of the UTF-8 character at s, 0 where none begins (a byte of
+// no character: CHIRP refuses a whole list for one, troff reads it as
+// Latin-1); its code point in *code.
+std::size_t utf8char(const unsigned char *s, unsigned *code = nullptr);
 
 // The settings a mode is encoded under: the description file's global
 // statements. The two VCO splits are in megahertz, -1.0 while not set; the
@@ -79,7 +83,7 @@ struct Splitsetting {
     double Settings::*value;
     bool megahertz;     // the two VCO splits; the low band ones are hertz
 };
-constexpr Splitsetting splitsettings[NSPLITS] = {
+inline constexpr Splitsetting splitsettings[NSPLITS] = {
     {"txvcosplit", &Settings::txvcosplit, true},       {"rxvcosplit", &Settings::rxvcosplit, true},
     {"lbvco1splittx", &Settings::lbvco1splittx, false}, {"lbvco2splittx", &Settings::lbvco2splittx, false},
     {"lbvco3splittx", &Settings::lbvco3splittx, false}, {"lbvco1splitrx", &Settings::lbvco1splitrx, false},

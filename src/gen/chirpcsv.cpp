@@ -209,22 +209,6 @@ void saylost(Diagnostics *messages, const char *csvname, int mode, const Modebyt
                     image[i], back[i]);
 }
 
-// The length of the UTF-8 character at s, 0 where none begins: CHIRP
-// refuses a whole list for one byte that is not UTF-8.
-size_t utf8char(const unsigned char *s)
-{
-    size_t n = s[0] < 0x80 ? 1 : s[0] >= 0xC2 && s[0] <= 0xDF ? 2 : s[0] >= 0xE0 && s[0] <= 0xEF ? 3
-             : s[0] >= 0xF0 && s[0] <= 0xF4 ? 4 : 0;
-    for (size_t i = 1; i < n; i++)
-        if ((s[i] & 0xC0u) != 0x80u)
-            return 0;
-    // Overlong forms, surrogates and code points past U+10FFFF.
-    if ((n == 3 && s[0] == 0xE0 && s[1] < 0xA0) || (n == 3 && s[0] == 0xED && s[1] >= 0xA0) ||
-        (n == 4 && s[0] == 0xF0 && s[1] < 0x90) || (n == 4 && s[0] == 0xF4 && s[1] >= 0x90))
-        return 0;
-    return n;
-}
-
 // The label as the list holds it: valid UTF-8, a byte of no character
 // written as '?', and named; a label a spreadsheet would run as a formula
 // named too, and written as it is, since CHIRP would take a leading quote

@@ -20,18 +20,26 @@ void squelchcell(char cell[cellsize], int dplflag, int dpl, int dplinv, double p
 
 // The label is the user's text, not troff: a line that begins with a dot
 // or an apostrophe would be a request, a backslash an escape, and a line
-// that begins with "T}" would end tbl's text block early.
+// that begins with "T}" would end tbl's text block early. groff reads its
+// input as Latin-1: a letter beyond ASCII is written as its escape by code
+// point, and a byte of no UTF-8 character by the Latin-1 letter it is.
 void writelabel(const char *label, std::string &reffile)
 {
     bool linestart = true;
-    for (const char *p = label; *p != 0; p++) {
+    for (const char *p = label; *p != 0;) {
         if (linestart && (*p == '.' || *p == '\'' || (p[0] == 'T' && p[1] == '}')))
             reffile += "\\&";
-        if (*p == '\\')
-            reffile += "\\e";
-        else
-            reffile += *p;
         linestart = *p == '\n';
+        auto c = static_cast<unsigned char>(*p);
+        unsigned code = c;
+        std::size_t n = c < 0x80 ? 1 : utf8char(reinterpret_cast<const unsigned char *>(p), &code);
+        if (c == '\\')
+            reffile += "\\e";
+        else if (c < 0x80)
+            reffile += *p;
+        else
+            appendf(reffile, "\\[u%04X]", code);
+        p += n == 0 ? 1 : n;
     }
 }
 

@@ -68,3 +68,18 @@ render "$tmp/big.tr"
 rows "$tmp/big.tr" "$tmp/big.rows"
 headers=$(grep -cxF 'Bank Cshell ACM Rx Rx(D)PL Tx Tx(D)PL Label Scan(P1/P2/NP)' "$tmp/big.tr.lines" || true)
 [ "$headers" -gt 1 ] || fail "the card of 256 modes has $headers table header, not one on every page"
+
+# Letters beyond ASCII print as written, with no option but the device's:
+# the card writes each as groff's escape by code point, and a byte of no
+# UTF-8 character as the Latin-1 letter groff would read it as.
+printf 'nmodes 3;\nmode 1 { txfreq 146.52; rxfreq 146.52; label "Caf\303\251"; };
+mode 2 { txfreq 146.52; rxfreq 146.52; label "Montr\303\251al \342\202\254"; };
+mode 3 { txfreq 146.52; rxfreq 146.52; label "Z\374rich"; };\n' >"$tmp/letters.vg"
+quiet "$tmp/letters.hex" "$gen" -r "$tmp/letters.tr" <"$tmp/letters.vg"
+quiet "$tmp/letters.tbl" tbl "$tmp/letters.tr"
+quiet "$tmp/letters.pdf" groff -ms -ww -Tpdf "$tmp/letters.tbl"
+quiet "$tmp/letters.ps" groff -ms -ww "$tmp/letters.tbl"
+quiet "$tmp/letters.utf8" groff -ms -ww -Tutf8 -P-cbou -rLL=10i "$tmp/letters.tbl"
+for label in 'Café' 'Montréal €' 'Zürich'; do
+    grep -q "146.5200 *$label *None" "$tmp/letters.utf8" || fail "the card prints no label \"$label\": $(cat "$tmp/letters.utf8")"
+done
