@@ -30,16 +30,16 @@ constexpr double RXTONEFACTOR = 61.17;
 
 // Pattern of one DPL digit: its three bits reversed and inverted. The table
 // is its own inverse, so it decodes a pattern as well.
-constexpr unsigned dpltable[8] = {7, 3, 5, 1, 6, 2, 4, 0};
+inline constexpr unsigned dpltable[8] = {7, 3, 5, 1, 6, 2, 4, 0};
 
 // The prescaler code of a divide ratio by the ratio modulo 3, and the count
 // each code adds to the ratio.
-constexpr unsigned prescalercode[3] = {2, 1, 3};
-constexpr unsigned prescalercount[4] = {0, 1, 3, 2};
+inline constexpr unsigned prescalercode[3] = {2, 1, 3};
+inline constexpr unsigned prescalercount[4] = {0, 1, 3, 2};
 
 // The reference frequency of each code of byte 8 bits 1-0; code 1 stands for
 // any other, and so for no frequency.
-constexpr unsigned refofcode[4] = {6250, 0, 4166, 5000};
+inline constexpr unsigned refofcode[4] = {6250, 0, 4166, 5000};
 
 using Modebytes = std::array<unsigned char, 16>;
 
