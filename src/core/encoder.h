@@ -20,8 +20,22 @@ constexpr unsigned LBRXIF = 75700000u;
 constexpr unsigned RXIF = 53900000u;
 constexpr unsigned RXIFBELOW = 0u - RXIF;
 constexpr unsigned LBTXBASE = 172800000u;
-// Above this the VCO runs at half the channel frequency.
+// Above this the VCO runs at half the channel frequency: 550 MHz itself is
+// not halved.
 constexpr unsigned HALVINGABOVE = 550000000u;
+template <typename Hz> constexpr bool halved(Hz f)
+{
+    return f > static_cast<Hz>(HALVINGABOVE);
+}
+// The reference frequency is chosen to divide the transmit frequency halved
+// from 550 MHz on, 550 MHz itself halved (selrefreq tests 275 MHz there, and
+// images hold its choice).
+template <typename Hz> constexpr Hz referencefreq(Hz tx)
+{
+    return tx >= static_cast<Hz>(HALVINGABOVE) ? tx / 2 : tx;
+}
+// The 800 band's transmit VCO range turns above this, whatever the splits.
+constexpr unsigned TURN800 = 825000000u;
 
 // The tone count factors. The encoder multiplies in single precision, the
 // decoder divides the count by the decimal factor in double.
@@ -30,16 +44,16 @@ constexpr double RXTONEFACTOR = 61.17;
 
 // Pattern of one DPL digit: its three bits reversed and inverted. The table
 // is its own inverse, so it decodes a pattern as well.
-constexpr unsigned dpltable[8] = {7, 3, 5, 1, 6, 2, 4, 0};
+inline constexpr unsigned dpltable[8] = {7, 3, 5, 1, 6, 2, 4, 0};
 
 // The prescaler code of a divide ratio by the ratio modulo 3, and the count
 // each code adds to the ratio.
-constexpr unsigned prescalercode[3] = {2, 1, 3};
-constexpr unsigned prescalercount[4] = {0, 1, 3, 2};
+inline constexpr unsigned prescalercode[3] = {2, 1, 3};
+inline constexpr unsigned prescalercount[4] = {0, 1, 3, 2};
 
 // The reference frequency of each code of byte 8 bits 1-0; code 1 stands for
 // any other, and so for no frequency.
-constexpr unsigned refofcode[4] = {6250, 0, 4166, 5000};
+inline constexpr unsigned refofcode[4] = {6250, 0, 4166, 5000};
 
 using Modebytes = std::array<unsigned char, 16>;
 

@@ -32,7 +32,7 @@ struct Recordfield {
 
 // Every bit of the record belongs to one field in each band. The receive
 // prescaler bits are the extender's in the low band.
-constexpr Recordfield recordfields[] = {
+inline constexpr Recordfield recordfields[] = {
     {FSCANLIST, "npscanlist", {{0, 0xFF}, {1, 0xFF}, {2, 0xFF}, {3, 0xFF}}, ALLBANDS, {}},
     {FTXSQUELCH, "tx squelch code", {{4, 0xFF}, {5, 0x7F}}, ALLBANDS, {}},
     {FTXMPL, "txmpl", {{5, 0x80}}, ALLBANDS, {"yes", "no"}},                 // active-low

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "diagnostics.h"
+#include "exitstatus.h"
 #include "image.h"
 #include "record.h"
 
@@ -167,10 +168,3 @@ int decodechirp(Decoder &d, Input &in, const char *name);
 // digits.
 constexpr int DECODEDTIMESIZE = 64;
 int decodedtime(Decoder &d, char text[DECODEDTIMESIZE]);
-
-// Exit statuses of the decoder. A file that cannot be opened, or standard
-// output that cannot be written, ends the run with the system error number.
-enum exitstatus {
-    EXITOK = 0,
-    EXITBAD = 14,       // the input is not an image of the chosen form
-};

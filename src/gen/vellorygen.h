@@ -17,6 +17,7 @@
 
 #include "diagnostics.h"
 #include "encoder.h"
+#include "exitstatus.h"
 #include "mode.h"
 #include "record.h"
 #include "vellory.h"
@@ -26,13 +27,6 @@ struct Lintnotes;
 }
 struct Hints;
 
-// Exit statuses of the generator. A file that cannot be opened or written
-// ends the run with the system error number instead.
-enum exitstatus {
-    EXITOK = 0,
-    EXITINPUT = 2,      // the scanner could not read its input
-    EXITBAD = 14,       // bad command line, or a fatal value in the description file
-};
 
 // The description file as the scanner reads it: the bytes of text, or else
 // those of the descriptor fd.
