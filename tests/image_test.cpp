@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -650,6 +653,82 @@ TEST(readerror, namedattheendoftheinput)
     ended.readerror = 5;
     EXPECT_EQ(readihex(record + ":00000001FF\n", ended), 0);
     EXPECT_EQ(ended.err, "");
+}
+
+} // namespace
+
+namespace {
+
+std::string hexbytes(const std::vector<unsigned> &bytes)
+{
+    std::string s;
+    for (unsigned b : bytes) {
+        char t[3];
+        std::snprintf(t, sizeof t, "%02X", b & 0xFF);
+        s += t;
+    }
+    return s;
+}
+
+// For every file of records at random addresses, in either form with
+// addresses: each byte holds what the last record gave it, and a line is
+// named once exactly when it gives some byte another value than the line
+// that gave it last.
+TEST(overlaps, lastvaluekeptandeverychangenamed)
+{
+    std::mt19937 rng(25);
+    for (int round = 0; round < 300; round++) {
+        std::vector<int> value(64, -1);
+        std::vector<int> from(64, 0);
+        std::string srec;
+        std::string ihex;
+        int named = 0;
+        int nlines = std::uniform_int_distribution<int>(1, 8)(rng);
+        for (int line = 1; line <= nlines; line++) {
+            unsigned address = std::uniform_int_distribution<unsigned>(0, 56)(rng);
+            unsigned count = std::uniform_int_distribution<unsigned>(1, 8)(rng);
+            std::vector<unsigned> data;
+            bool changes = false;
+            for (unsigned i = 0; i < count; i++) {
+                // Few values, so that many bytes are given again alike.
+                unsigned b = std::uniform_int_distribution<unsigned>(0, 2)(rng);
+                data.push_back(b);
+                int &v = value[address + i];
+                if (v >= 0 && v != static_cast<int>(b))
+                    changes = true;
+                v = static_cast<int>(b);
+                from[address + i] = line;
+            }
+            named += changes ? 1 : 0;
+            std::vector<unsigned> s1 = {count + 3, address >> 8, address & 0xFF};
+            s1.insert(s1.end(), data.begin(), data.end());
+            unsigned sum = 0;
+            for (unsigned b : s1)
+                sum += b;
+            srec += "S1" + hexbytes(s1) + hexbytes({~sum & 0xFF}) + "\n";
+            std::vector<unsigned> d0 = {count, address >> 8, address & 0xFF, 0};
+            d0.insert(d0.end(), data.begin(), data.end());
+            sum = 0;
+            for (unsigned b : d0)
+                sum += b;
+            ihex += ":" + hexbytes(d0) + hexbytes({(0x100 - (sum & 0xFF)) & 0xFF}) + "\n";
+        }
+        ihex += ":00000001FF\n";
+        for (const auto &[form, text] : {std::pair{IMAGESREC, srec}, std::pair{IMAGEINTEL, ihex}}) {
+            SCOPED_TRACE(text);
+            Image image;
+            ASSERT_EQ(readimage(text, form, image), 0) << image.err;
+            for (std::size_t a = 0; a < value.size(); a++)
+                if (value[a] >= 0) {
+                    EXPECT_EQ(image.bytes[a], value[a]) << "address " << a;
+                }
+            int lines = 0;
+            for (char c : image.err)
+                lines += c == '\n' ? 1 : 0;
+            EXPECT_EQ(lines, named);
+            EXPECT_EQ(image.err.find("warning: line ") == std::string::npos, named == 0);
+        }
+    }
 }
 
 } // namespace
