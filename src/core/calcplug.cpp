@@ -93,9 +93,9 @@ void calcbits(const Modestruct *gmodedef, const Settings &s, unsigned char plugb
     if (txband == LOWBAND)
         txvcofreq = LBTXBASE - tx;
     else
-        txvcofreq = tx <= HALVINGABOVE ? tx : tx / 2;
+        txvcofreq = halved(tx) ? tx / 2 : tx;
     unsigned sum = rx + rxif;
-    unsigned rxvcofreq = rx <= HALVINGABOVE ? sum : sum / 2;
+    unsigned rxvcofreq = halved(rx) ? sum / 2 : sum;
 
     Counters txk = dividers(txvcofreq, refreq, txband == LOWBAND);
     Counters rxk = dividers(rxvcofreq, refreq, rxband == LOWBAND);

@@ -20,8 +20,22 @@ constexpr unsigned LBRXIF = 75700000u;
 constexpr unsigned RXIF = 53900000u;
 constexpr unsigned RXIFBELOW = 0u - RXIF;
 constexpr unsigned LBTXBASE = 172800000u;
-// Above this the VCO runs at half the channel frequency.
+// Above this the VCO runs at half the channel frequency: 550 MHz itself is
+// not halved.
 constexpr unsigned HALVINGABOVE = 550000000u;
+template <typename Hz> constexpr bool halved(Hz f)
+{
+    return f > static_cast<Hz>(HALVINGABOVE);
+}
+// The reference frequency is chosen to divide the transmit frequency halved
+// from 550 MHz on, 550 MHz itself halved (selrefreq tests 275 MHz there, and
+// images hold its choice).
+template <typename Hz> constexpr Hz referencefreq(Hz tx)
+{
+    return tx >= static_cast<Hz>(HALVINGABOVE) ? tx / 2 : tx;
+}
+// The 800 band's transmit VCO range turns above this, whatever the splits.
+constexpr unsigned TURN800 = 825000000u;
 
 // The tone count factors. The encoder multiplies in single precision, the
 // decoder divides the count by the decimal factor in double.

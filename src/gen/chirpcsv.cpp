@@ -71,7 +71,7 @@ long long heldhz(const Settings &s, const Modestruct &m, const unsigned char rec
 {
     unsigned written = tohertz(tx ? m.txfreq : m.rxfreq);
     band b = bandof(written);
-    if (written > HALVINGABOVE)
+    if (halved(written))
         b = BAND800;
     else if (b == BAND800 || b == ABOVEBANDS)
         b = UHF25;
@@ -237,8 +237,13 @@ std::string listlabel(Diagnostics *messages, const char *csvname, int mode, cons
     return out;
 }
 
-const char *const scantypes[4] = {"dblpri", "sglpri", "none", "nonpri"};
-const char *const squelchtypes[4] = {"andor", "andstd", "invalid", "stdstd"};
+// The word of a field's value, as the record's field table has it;
+// "invalid" for a value without one.
+const char *wordof(fieldid id, unsigned value)
+{
+    const char *w = fieldword(id, value);
+    return w != nullptr ? w : "invalid";
+}
 
 } // namespace
 
@@ -391,7 +396,7 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
             back.p1scanmode = type <= 1 ? m.p1scanmode : back.p1scanmode;
             back.p2scanmode = type == 0 ? m.p2scanmode : back.p2scanmode;
             if (type != 2)
-                addcomment(&comment, csvname, mode, nocolumn, "scantype %s;", scantypes[type]);
+                addcomment(&comment, csvname, mode, nocolumn, "scantype %s;", wordof(FSCANTYPE, type));
             if (word != 0) {
                 char list[160] = "npscanlist";
                 for (int i = 1; i <= 32; i++)
@@ -421,7 +426,8 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
         if ((rec[10] & 0x80u) == 0)
             addcomment(&comment, csvname, mode, nocolumn, "npscansource selectable;");
         if (((rec[10] >> 5) & 3u) != 3)
-            addcomment(&comment, csvname, mode, nocolumn, "squelchtype %s;", squelchtypes[(rec[10] >> 5) & 3u]);
+            addcomment(&comment, csvname, mode, nocolumn, "squelchtype %s;",
+                       wordof(FSQUELCHTYPE, (rec[10] >> 5) & 3u));
         if ((rec[8] >> 3) != 31)
             addcomment(&comment, csvname, mode, nocolumn, "timeout %u;", 465 - 15 * (rec[8] >> 3));
         if ((rec[5] & 0x80u) == 0)
