@@ -337,7 +337,12 @@ void hintsyntax(Gen &g, const char *msg)
     if (c.tok == INTEGER && wants(e, "DOUBLE")) {
         const char *after = iskeyword(p.tok) ? p.text : "";
         const char *blank = after[0] != 0 ? " " : "";
-        if (c.comma[0] != 0 && c.comma[1] != 0)
+        // The number to write only where both parts are whole.
+        bool cut = std::strstr(c.text, "...") != nullptr || std::strstr(c.comma, "...") != nullptr;
+        if (c.comma[0] != 0 && c.comma[1] != 0 && cut)
+            hint(g, c.line, mode, "%s%s%s%s, a decimal comma: write a decimal point in its place", after, blank,
+                 c.text, c.comma);
+        else if (c.comma[0] != 0 && c.comma[1] != 0)
             hint(g, c.line, mode, "%s%s%s%s, a decimal comma: write %s.%s", after, blank, c.text, c.comma, c.text,
                  c.comma + 1);
         else

@@ -26,7 +26,7 @@ struct Token {
     char raw[rawmax];   // its first bytes, of a number, a text or a word
     bool formatted;     // text holds it readable
     char text[4 * rawmax + 8]; // the keyword's name, or raw cut and escaped
-    char comma[20];     // a decimal comma and its digits after a whole number
+    char comma[commamax]; // a decimal comma and its digits after a whole number
     bool hinted;        // an unknown word that has its hint
 };
 
