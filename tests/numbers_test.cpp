@@ -141,7 +141,7 @@ TEST(numbers, decimaltextisreadbackbythescanner)
     // Every value the scanner keeps comes back through the text.
     std::mt19937 rnd(550u);
     for (int i = 0; i < 2000; i++) {
-        long long m = static_cast<long long>(rnd() % 4000000000u) * 1000 + rnd() % 1000;
+        long long m = static_cast<long long>(rnd() % 4000000000u) * 1000 + static_cast<long long>(rnd() % 1000);
         char buf[32];
         decimaltext(m, buf, sizeof buf);
         ASSERT_EQ(scandouble(buf, static_cast<int>(std::strlen(buf))), exactvalue(m)) << buf;

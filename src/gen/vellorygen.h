@@ -162,6 +162,9 @@ void lint(Gen &g);
 
 // The hints of -w: a line in the language's words after the message of a
 // syntax error or an unknown word, and after the lint, a file without modes.
+// A decimal comma and as many of its digits as this holds, with "..." where
+// more follow.
+constexpr std::size_t commamax = 48;
 void notetoken(Gen &g, int tok, long long line, const char *text, int len, const char *comma,
                double value); // each token the parser gets; value, a number's
 // The scanner is to overwrite its buffer of size bytes at base, of which the
