@@ -47,6 +47,22 @@ row(`page ready from a cold start (median of ${starts})`, median(readies).toFixe
 
 const {browser, profile} = await launch();
 const page = await open(browser);
+// The first calls run the wasm before the browser has optimised it: the
+// first is a figure of its own, and a few rounds go before the medians.
+const examplefiles = examples.map(ex => fs.readFileSync(path.join(examplesdir, ex + '.vg'), 'utf8'));
+const first = await page.evaluate(async texts => {
+    const t0 = performance.now();
+    await window.vellory.generate(texts[0], []);
+    const ms = performance.now() - t0;
+    for (let i = 0; i < 20; i++)
+        for (const text of texts) {
+            const image = (await window.vellory.generate(text, ['-w'])).out;
+            await window.vellory.decode(image, ['-e']);
+        }
+    return ms;
+}, examplefiles);
+row(`the first vellory.generate ${examples[0]}.vg after the page is ready`, first.toFixed(2) + ' ms', '<= 10 ms',
+    first <= 10);
 let worst = 0;
 for (const ex of examples) {
     const text = fs.readFileSync(path.join(examplesdir, ex + '.vg'), 'utf8');

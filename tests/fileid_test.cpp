@@ -92,7 +92,9 @@ TEST_F(newnames, onefilewherethesystemwouldcreateone)
 TEST_F(newnames, anexistingfileisnonewfile)
 {
     std::ofstream(at("out")) << "image";
-    EXPECT_FALSE(samenewfile(at("out").c_str(), at("out").c_str()));
+    // Linux follows the name to the file there; on Windows the names alone
+    // decide, which the run asks only of names that are no file yet.
+    EXPECT_EQ(samenewfile(at("out").c_str(), at("out").c_str()), windows);
     Fileid a, b;
     ASSERT_TRUE(fileidof(at("out").c_str(), &a));
     ASSERT_TRUE(fileidof(at("sub/../out").c_str(), &b));

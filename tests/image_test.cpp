@@ -5,7 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -650,6 +653,162 @@ TEST(readerror, namedattheendoftheinput)
     ended.readerror = 5;
     EXPECT_EQ(readihex(record + ":00000001FF\n", ended), 0);
     EXPECT_EQ(ended.err, "");
+}
+
+} // namespace
+
+namespace {
+
+std::string hexbytes(const std::vector<unsigned> &bytes)
+{
+    std::string s;
+    for (unsigned b : bytes) {
+        char t[3];
+        std::snprintf(t, sizeof t, "%02X", b & 0xFF);
+        s += t;
+    }
+    return s;
+}
+
+// For every file of records at random addresses, in either form with
+// addresses: each byte holds what the last record gave it, and a line is
+// named once exactly when it gives some byte another value than the line
+// that gave it last.
+TEST(overlaps, lastvaluekeptandeverychangenamed)
+{
+    std::mt19937 rng(25);
+    for (int round = 0; round < 300; round++) {
+        std::vector<int> value(64, -1);
+        std::vector<int> from(64, 0);
+        std::string srec;
+        std::string ihex;
+        int named = 0;
+        int nlines = std::uniform_int_distribution<int>(1, 8)(rng);
+        for (int line = 1; line <= nlines; line++) {
+            unsigned address = std::uniform_int_distribution<unsigned>(0, 56)(rng);
+            unsigned count = std::uniform_int_distribution<unsigned>(1, 8)(rng);
+            std::vector<unsigned> data;
+            bool changes = false;
+            for (unsigned i = 0; i < count; i++) {
+                // Few values, so that many bytes are given again alike.
+                unsigned b = std::uniform_int_distribution<unsigned>(0, 2)(rng);
+                data.push_back(b);
+                int &v = value[address + i];
+                if (v >= 0 && v != static_cast<int>(b))
+                    changes = true;
+                v = static_cast<int>(b);
+                from[address + i] = line;
+            }
+            named += changes ? 1 : 0;
+            std::vector<unsigned> s1 = {count + 3, address >> 8, address & 0xFF};
+            s1.insert(s1.end(), data.begin(), data.end());
+            unsigned sum = 0;
+            for (unsigned b : s1)
+                sum += b;
+            srec += "S1" + hexbytes(s1) + hexbytes({~sum & 0xFF}) + "\n";
+            std::vector<unsigned> d0 = {count, address >> 8, address & 0xFF, 0};
+            d0.insert(d0.end(), data.begin(), data.end());
+            sum = 0;
+            for (unsigned b : d0)
+                sum += b;
+            ihex += ":" + hexbytes(d0) + hexbytes({(0x100 - (sum & 0xFF)) & 0xFF}) + "\n";
+        }
+        ihex += ":00000001FF\n";
+        for (const auto &[form, text] : {std::pair{IMAGESREC, srec}, std::pair{IMAGEINTEL, ihex}}) {
+            SCOPED_TRACE(text);
+            Image image;
+            ASSERT_EQ(readimage(text, form, image), 0) << image.err;
+            for (std::size_t a = 0; a < value.size(); a++)
+                if (value[a] >= 0) {
+                    EXPECT_EQ(image.bytes[a], value[a]) << "address " << a;
+                }
+            int lines = 0;
+            for (char c : image.err)
+                lines += c == '\n' ? 1 : 0;
+            EXPECT_EQ(lines, named);
+            EXPECT_EQ(image.err.find("warning: line ") == std::string::npos, named == 0);
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Wherever the readers are said to stop, what follows changes nothing: the
+// same result, messages and image for any two tails, over images of every
+// form, cut short, spoilt and run on at random.
+TEST(readstops, whatfollowschangesnothing)
+{
+    std::mt19937 rng(2701);
+    const std::string lines[] = {
+        "FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25\n",
+        "S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F\r\n",
+        ":10000000FFFFFFFFFFDFFFDFFFBFFFE123634C25A3\r",
+        ":00000001FF\n",
+        "S9030000FC\n",
+        "\n",
+        std::string(300, 'F'),
+        std::string(600, '\0'),
+        std::string(5000, '\xFF'),
+        "junk\r",
+        std::string(255, 'F'),
+        std::string(255, 'F') + "\n",
+        ":FF000000" + std::string(510, '0') + "01\r\n",
+        ":FF000000" + std::string(510, '0') + "01\r",
+        ":FF000000" + std::string(510, '0') + "010\r\n",
+    };
+    auto any = [&](std::size_t n) {
+        std::string s;
+        while (s.size() < n)
+            s += lines[std::uniform_int_distribution<std::size_t>(0, std::size(lines) - 1)(rng)];
+        return s;
+    };
+    int stops = 0;
+    // Starts that end where a line end settles the last line or not.
+    const std::string fixed[] = {
+        // A piece of a long line that the reader takes, then one it refuses.
+        lines[0] + lines[0].substr(0, 47) + std::string(255 - 47, ' ') + std::string(255, 'F'),
+        lines[1] + lines[1].substr(0, 42) + std::string(255 - 42, ' ') + std::string(255, 'F'),
+        ":FF000000" + std::string(510, '0') + "01\r",
+        ":FF000000" + std::string(510, '0') + "010",
+        ":FF000000" + std::string(510, '0') + "010\r",
+    };
+    for (int round = 0; round < 1500; round++) {
+        std::string start = round < 5 ? fixed[round] : any(std::uniform_int_distribution<std::size_t>(1, 9000)(rng));
+        std::size_t cut = round < 5 ? start.size() : std::uniform_int_distribution<std::size_t>(1, start.size())(rng);
+        // Half the cuts fall at a line end, or a character either side of one.
+        if (round >= 5 && round % 2 == 0) {
+            std::size_t end = start.find_first_of("\r\n", cut - 1);
+            if (end != std::string::npos)
+                cut = std::min(start.size(), end + std::uniform_int_distribution<std::size_t>(0, 2)(rng));
+        }
+        start.resize(std::max<std::size_t>(cut, 1));
+        for (imageform form : {IMAGEBINARY, IMAGEHEX, IMAGESREC, IMAGEINTEL}) {
+            Image asked;
+            asked.recordlimit = round % 2 != 0 ? 128 : 256;
+            asked.blanktail = round % 3 != 0;
+            if (form == IMAGEBINARY && round >= 5 && round % 4 == 0)
+                start += std::string(70000, '\xFF') + "x";
+            if (!readstops(start, form, asked))
+                continue;
+            stops++;
+            Image a = asked;
+            Image b = asked;
+            std::string atail = (round % 3 == 0 || round < 5 ? "\n" : "") + any(700);
+            int ra = readimage(start + atail, form, a);
+            int rb = readimage(start, form, b);
+            SCOPED_TRACE(testing::Message() << "form " << form << ", round " << round);
+            EXPECT_EQ(ra, rb);
+            EXPECT_EQ(a.err, b.err);
+            EXPECT_EQ(a.used, b.used);
+            EXPECT_EQ(a.overflow, b.overflow);
+            EXPECT_EQ(a.bytes, b.bytes);
+            EXPECT_EQ(a.refused, b.refused);
+            EXPECT_EQ(a.extent, b.extent);
+        }
+    }
+    EXPECT_GT(stops, 1500) << "too few inputs where a reader stops to show anything";
 }
 
 } // namespace

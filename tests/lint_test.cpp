@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -630,6 +631,27 @@ TEST(Lint, HintNumberAcrossTheScannersBuffer)
             else
                 EXPECT_EQ(hint, written);
         }
+}
+
+// A decimal comma whose digits the scanner's buffer ends among: the number
+// to write is the whole one, or none is given.
+TEST(Lint, HintCommaAcrossTheScannersBuffer)
+{
+    const std::string whole = "warning: line 2: mode 1: rxfreq 146,5212, a decimal comma: write 146.5212\n";
+    const std::regex cut("warning: line 2: mode 1: rxfreq 146,[0-9]*\\.\\.\\., a decimal comma: write a decimal "
+                         "point in its place\n");
+    int cuts = 0;
+    for (size_t pad = 16340; pad < 16400; pad++) {
+        std::string input = "#" + std::string(pad, 'c') + "\nmode 1 { rxfreq 146,5212; };\n#" +
+                            std::string(20000, 'c') + "\n";
+        SCOPED_TRACE("padding " + std::to_string(pad));
+        Runresult r = runprogram(VELLORYGEN_PATH, {"vellorygen"}, {{}, {}, input, {}});
+        std::string hint = r.err.substr(r.err.find('\n') + 1);
+        bool iscut = std::regex_match(hint, cut);
+        cuts += iscut;
+        EXPECT_TRUE(hint == whole || iscut) << hint;
+    }
+    EXPECT_GT(cuts, 0) << "no padding put the buffer's end among the digits";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <random>
 #include <string>
 #include <utility>
@@ -116,6 +117,34 @@ TEST(numbers, channelsthroughcalcbits)
         Warnings warned;
         calcbits(&m, defaultsettings, rec, &warned.sink);
         ASSERT_EQ(warned.take(), "") << text;
+    }
+}
+
+// decimaltext writes what the scanner reads back: the decimals a value
+// needs, one at least, and a sign before the digits of its magnitude.
+TEST(numbers, decimaltextisreadbackbythescanner)
+{
+    const struct {
+        long long millionths;
+        const char *text;
+    } cases[] = {
+        {0, "0.0"},          {1, "0.000001"},       {1000000, "1.0"},
+        {146520000, "146.52"}, {88500000, "88.5"}, {-453480000, "-453.48"},
+        {-1, "-0.000001"},   {4294967295000000LL, "4294967295.0"},
+        {-9223372036854775807LL - 1, "-9223372036854.775808"},
+    };
+    for (const auto &c : cases) {
+        char buf[32];
+        decimaltext(c.millionths, buf, sizeof buf);
+        EXPECT_STREQ(buf, c.text) << c.millionths;
+    }
+    // Every value the scanner keeps comes back through the text.
+    std::mt19937 rnd(550u);
+    for (int i = 0; i < 2000; i++) {
+        long long m = static_cast<long long>(rnd() % 4000000000u) * 1000 + static_cast<long long>(rnd() % 1000);
+        char buf[32];
+        decimaltext(m, buf, sizeof buf);
+        ASSERT_EQ(scandouble(buf, static_cast<int>(std::strlen(buf))), exactvalue(m)) << buf;
     }
 }
 

@@ -64,7 +64,7 @@ int heldscanmode(int mode)
     return static_cast<int>(((static_cast<unsigned>(mode) - 1u) & 0x1Fu) + 1u);
 }
 
-void calcbits(const Modestruct *gmodedef, const Settings &s, unsigned char plugbuf[16], Diagnostics *warnings)
+void calcbits(const Modestruct *gmodedef, const Settings &s, Record plugbuf, Diagnostics *warnings)
 {
     const Modestruct m = heldsquelch(*gmodedef);
     unsigned tx = tohertz(m.txfreq);
@@ -93,9 +93,9 @@ void calcbits(const Modestruct *gmodedef, const Settings &s, unsigned char plugb
     if (txband == LOWBAND)
         txvcofreq = LBTXBASE - tx;
     else
-        txvcofreq = tx <= HALVINGABOVE ? tx : tx / 2;
+        txvcofreq = halved(tx) ? tx / 2 : tx;
     unsigned sum = rx + rxif;
-    unsigned rxvcofreq = rx <= HALVINGABOVE ? sum : sum / 2;
+    unsigned rxvcofreq = halved(rx) ? sum / 2 : sum;
 
     Counters txk = dividers(txvcofreq, refreq, txband == LOWBAND);
     Counters rxk = dividers(rxvcofreq, refreq, rxband == LOWBAND);

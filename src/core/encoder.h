@@ -11,6 +11,7 @@
 #include <span>
 
 #include "diagnostics.h"
+#include "image.h"
 #include "mode.h"
 
 // The synthesizer's fixed frequencies, in hertz. The receive VCO runs an IF
@@ -20,8 +21,22 @@ constexpr unsigned LBRXIF = 75700000u;
 constexpr unsigned RXIF = 53900000u;
 constexpr unsigned RXIFBELOW = 0u - RXIF;
 constexpr unsigned LBTXBASE = 172800000u;
-// Above this the VCO runs at half the channel frequency.
+// Above this the VCO runs at half the channel frequency: 550 MHz itself is
+// not halved.
 constexpr unsigned HALVINGABOVE = 550000000u;
+template <typename Hz> constexpr bool halved(Hz f)
+{
+    return f > static_cast<Hz>(HALVINGABOVE);
+}
+// The reference frequency is chosen to divide the transmit frequency halved
+// from 550 MHz on, 550 MHz itself halved (selrefreq tests 275 MHz there, and
+// images hold its choice).
+template <typename Hz> constexpr Hz referencefreq(Hz tx)
+{
+    return tx >= static_cast<Hz>(HALVINGABOVE) ? tx / 2 : tx;
+}
+// The 800 band's transmit VCO range turns above this, whatever the splits.
+constexpr unsigned TURN800 = 825000000u;
 
 // The tone count factors. The encoder multiplies in single precision, the
 // decoder divides the count by the decimal factor in double.
@@ -30,22 +45,25 @@ constexpr double RXTONEFACTOR = 61.17;
 
 // Pattern of one DPL digit: its three bits reversed and inverted. The table
 // is its own inverse, so it decodes a pattern as well.
-constexpr unsigned dpltable[8] = {7, 3, 5, 1, 6, 2, 4, 0};
+inline constexpr unsigned dpltable[8] = {7, 3, 5, 1, 6, 2, 4, 0};
 
 // The prescaler code of a divide ratio by the ratio modulo 3, and the count
 // each code adds to the ratio.
-constexpr unsigned prescalercode[3] = {2, 1, 3};
-constexpr unsigned prescalercount[4] = {0, 1, 3, 2};
+inline constexpr unsigned prescalercode[3] = {2, 1, 3};
+inline constexpr unsigned prescalercount[4] = {0, 1, 3, 2};
 
 // The reference frequency of each code of byte 8 bits 1-0; code 1 stands for
 // any other, and so for no frequency.
-constexpr unsigned refofcode[4] = {6250, 0, 4166, 5000};
+inline constexpr unsigned refofcode[4] = {6250, 0, 4166, 5000};
 
-using Modebytes = std::array<unsigned char, 16>;
+// One mode record: its 16 bytes, which calcbits fills as plugbuf, and the
+// same as a value that a function returns.
+using Record = unsigned char[RECORDSIZE];
+using Modebytes = std::array<unsigned char, RECORDSIZE>;
 
 // The record of mode m under the settings s. The warnings of what it
 // substitutes go to warnings unless that is null.
-void calcbits(const Modestruct *gmodedef, const Settings &s, unsigned char plugbuf[16], Diagnostics *warnings);
+void calcbits(const Modestruct *gmodedef, const Settings &s, Record plugbuf, Diagnostics *warnings);
 // The same without a word: settings and one mode definition in, 16 bytes out.
 Modebytes encodemode(const Settings &s, const Modestruct &m);
 

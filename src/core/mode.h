@@ -83,7 +83,7 @@ struct Splitsetting {
     double Settings::*value;
     bool megahertz;     // the two VCO splits; the low band ones are hertz
 };
-constexpr Splitsetting splitsettings[NSPLITS] = {
+inline constexpr Splitsetting splitsettings[NSPLITS] = {
     {"txvcosplit", &Settings::txvcosplit, true},       {"rxvcosplit", &Settings::rxvcosplit, true},
     {"lbvco1splittx", &Settings::lbvco1splittx, false}, {"lbvco2splittx", &Settings::lbvco2splittx, false},
     {"lbvco3splittx", &Settings::lbvco3splittx, false}, {"lbvco1splitrx", &Settings::lbvco1splitrx, false},

@@ -1,6 +1,8 @@
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "numbers.h"
 
@@ -111,4 +113,15 @@ unsigned splittohertz(double mhz)
     if (hz < 0.0L)
         hz += static_cast<long double>(two32);
     return static_cast<unsigned>(hz);
+}
+
+void decimaltext(long long millionths, char *buf, std::size_t size)
+{
+    // The sign once, before the digits of the magnitude.
+    unsigned long long a = millionths < 0 ? 0ull - static_cast<unsigned long long>(millionths)
+                                          : static_cast<unsigned long long>(millionths);
+    std::snprintf(buf, size, "%s%llu.%06llu", millionths < 0 ? "-" : "", a / 1000000, a % 1000000);
+    std::size_t len = std::strlen(buf);
+    while (len > 2 && buf[len - 1] == '0' && buf[len - 2] != '.')
+        buf[--len] = 0;
 }

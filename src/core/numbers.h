@@ -6,6 +6,7 @@
 // hertz off.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // The value of a DOUBLE token (digits, dots, digits; a second dot ends the
@@ -17,6 +18,9 @@ double scandouble(const char *text, int len);
 // the double nearest them, moved up where the floor in tohertz would lose
 // one.
 double exactvalue(std::int64_t millionths);
+// Whole millionths as the text of a DOUBLE that gives them back: the
+// decimals they need, one at least, and the sign before the digits.
+void decimaltext(long long millionths, char *buf, std::size_t size);
 // The value of an INTEGER token, clamped at 2147483647.
 int integervalue(const char *text, int len);
 

@@ -84,7 +84,7 @@ long long heldtx(unsigned tx, band b, unsigned ref)
 {
     if (b == LOWBAND)
         return static_cast<long long>(LBTXBASE) - heldvco(LBTXBASE - tx, ref, true);
-    if (tx <= HALVINGABOVE)
+    if (!halved(tx))
         return heldvco(tx, ref, false);
     return 2 * heldvco(tx / 2, ref, false);
 }
@@ -93,7 +93,7 @@ long long heldrx(unsigned rx, band b, unsigned ref)
 {
     unsigned off = rxoffset(b);
     unsigned s = rx + off;
-    long long vco = rx <= HALVINGABOVE ? heldvco(s, ref, b == LOWBAND) : 2 * heldvco(s / 2, ref, false);
+    long long vco = halved(rx) ? 2 * heldvco(s / 2, ref, false) : heldvco(s, ref, b == LOWBAND);
     return vco - static_cast<int>(off);
 }
 
@@ -150,7 +150,7 @@ void selvbits(const Settings &s, unsigned txfreq, unsigned rxfreq, unsigned *txv
         *rxvbits = rxfreq < rxvcosplit ? 2 : 0;
         break;
     case BAND800:
-        *txvbits = txfreq <= 825000000u ? 0 : 2;
+        *txvbits = txfreq <= TURN800 ? 0 : 2;
         *rxvbits = 0;
         break;
     case ABOVEBANDS:
@@ -175,7 +175,7 @@ int wantedrefreq(const Settings &s, const Modestruct &m, band txband)
 
 unsigned pickrefreq(unsigned refreq, unsigned txfreq, refit *fit)
 {
-    unsigned f = txfreq >= HALVINGABOVE ? txfreq / 2 : txfreq;
+    unsigned f = referencefreq(txfreq);
     *fit = REFWANTED;
     if (f % refreq == 0)
         return refreq;
@@ -240,7 +240,7 @@ unsigned rxoffset(band rxband)
 // and 6.25 kHz, which the encoder would take with a warning.
 int steprefreq(long long stepm, long long txhz, bool *known)
 {
-    long long f = txhz > HALVINGABOVE ? txhz / 2 : txhz;
+    long long f = referencefreq(txhz);
     long long own = txhz >= 100000000 && txhz < 250000000 ? 5000 : 6250;
     long long other = own == 5000 ? 6250 : 5000;
     long long wanted = 0;

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 #include <vector>
-#include <string>
 
+#include "numbers.h"
 #include "vellorydecode.h"
 
 namespace chirp {
@@ -19,7 +19,7 @@ enum column {
     LOCATION, NAME, FREQUENCY, DUPLEX, OFFSET, TONE, RTONEFREQ, CTONEFREQ, DTCSCODE, DTCSPOLARITY,
     RXDTCSCODE, CROSSMODE, MODE, TSTEP, SKIP, POWER, COMMENT, NCOLUMNS
 };
-constexpr const char *columnnames[NCOLUMNS] = {
+inline constexpr const char *columnnames[NCOLUMNS] = {
     "Location", "Name",       "Frequency", "Duplex", "Offset", "Tone",  "rToneFreq", "cToneFreq", "DtcsCode",
     "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode", "TStep", "Skip", "Power", "Comment",
 };
@@ -110,9 +110,6 @@ void saynotes(Listreader &l);
 void refuse(Listreader &l, long long line, int col, const char *value, const char *why);
 // The text without the blanks around it, whole.
 std::string trimmed(const char *s);
-// A whole millionths value as the description file writes it: the decimals
-// it needs, one at least.
-void decimaltext(long long m, char *buf, size_t size);
 bool blank(const char *s);
 // Reads one data row into its Location's channel, or names why it is left out.
 void readrow(const Row &r, int rowindex);

@@ -144,18 +144,6 @@ bool sameword(const char *a, const char *b)
     return strcasecmp(a, b) == 0;
 }
 
-// A whole millionths value as the description file writes it: the decimals
-// it needs, one at least.
-void decimaltext(long long m, char *buf, size_t size)
-{
-    // The sign once, before the digits of the magnitude.
-    unsigned long long a = m < 0 ? 0ull - static_cast<unsigned long long>(m) : static_cast<unsigned long long>(m);
-    snprintf(buf, size, "%s%llu.%06llu", m < 0 ? "-" : "", a / 1000000, a % 1000000);
-    size_t len = strlen(buf);
-    while (len > 2 && buf[len - 1] == '0' && buf[len - 2] != '.')
-        buf[--len] = 0;
-}
-
 
 const char *cell(const Row &r, int col)
 {
@@ -208,7 +196,7 @@ bool codefrom(const Row &r, int col, int direction, Squelch *s)
 }
 
 // The tone columns the row's Tone mode uses; the others are not read.
-bool squelchof(const Row &r, Channel *ch)
+bool tonemodeof(const Row &r, Channel *ch)
 {
     std::string mode = trimmed(cell(r, TONE));
     long long line = r.csv->line;
@@ -456,7 +444,7 @@ void readrow(const Row &r, int rowindex)
         refuse(*r.list, csv.line, FREQUENCY, freq, "a frequency that is no number");
         return;
     }
-    if (!squelchof(r, &ch) || !transmitof(r, &ch))
+    if (!tonemodeof(r, &ch) || !transmitof(r, &ch))
         return;
     band b = radioband(r.list->d->radio);
     for (int col : {FREQUENCY, DUPLEX}) {

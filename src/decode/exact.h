@@ -9,16 +9,15 @@
 #include <cstdio>
 
 #include "encoder.h"
+#include "numbers.h"
 #include "record.h"
 #include "vellorydecode.h"
-
-using Record = unsigned char[RECORDSIZE];
 
 inline constexpr long long MAXHZ = bandlowest[ABOVEBANDS + 1] - 1;     // the encoder's frequencies are 32-bit
 
 // The low band's three splits of each direction, lowest first.
-constexpr int lbtxsplits[3] = {LBVCO1TX, LBVCO2TX, LBVCO3TX};
-constexpr int lbrxsplits[3] = {LBVCO1RX, LBVCO2RX, LBVCO3RX};
+inline constexpr int lbtxsplits[3] = {LBVCO1TX, LBVCO2TX, LBVCO3TX};
+inline constexpr int lbrxsplits[3] = {LBVCO1RX, LBVCO2RX, LBVCO3RX};
 
 // One mode as its printed statements set it: the mode definition the
 // generator keeps of them, but for the tones and frequencies, which are held
@@ -67,10 +66,6 @@ void choosesplits(Exactimage *x);
 long long roundest(long long lo, long long hi, long long near);
 // Frequencies and tones of a text as the encoder takes them: 0 when unset.
 unsigned hzarg(const Checkmode &m, bool tx);
-
-// Whole millionths as a decimal text with as many decimals as they need, at
-// least one.
-void decimaltext(long long millionths, char *buf, size_t size);
 void printmode(std::string &out, const Record r, band b, const Checkmode &m);
 // A message for every field in which the record and the record made from
 // its text again differ.

@@ -5,16 +5,6 @@
 
 #include "exact.h"
 
-// The scanner keeps exactly these millionths: megahertz of a frequency in
-// hertz, hertz of a tone in millionths.
-void decimaltext(long long millionths, char *buf, size_t size)
-{
-    snprintf(buf, size, "%lld.%06lld", millionths / 1000000, millionths % 1000000);
-    size_t len = strlen(buf);
-    while (len > 2 && buf[len - 1] == '0' && buf[len - 2] != '.')
-        buf[--len] = 0;
-}
-
 namespace {
 
 // The words of the active-low flags: value 0 is yes.

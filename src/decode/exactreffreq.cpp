@@ -31,12 +31,11 @@ bool fitting(const Record r, band b, bool tx, long long turn, long long times, l
         flo = fhi = HALVINGABOVE;
     // The 800 band's transmit VCO range turns at 825 MHz, whatever the
     // splits: the value keeps each frequency on its side.
-    constexpr long long turn800 = 825000000;
     if (b == BAND800 && tx && times == 2) {
         if (fieldvalue(recordfield(FTXRANGE), r) == 0)
-            fhi = std::min(fhi, turn800);
+            fhi = std::min(fhi, static_cast<long long>(TURN800));
         else
-            flo = std::max(flo, turn800 + 1);
+            flo = std::max(flo, static_cast<long long>(TURN800) + 1);
     }
     // The frequency is the value times the ratio, times 2 where the 800
     // band halves, with the receive IF and the low band's transmit base: the

@@ -34,7 +34,7 @@ void printhelp(std::string &out, const char *name)
             "  -r FILE     write the reference card, for tbl and groff, into FILE\n"
             "  -c FILE     write the image's modes as a CHIRP channel list (CSV) into FILE\n"
             "  -d          print the mode dump before the image\n"
-            "  -w          name likely mistakes and the fix of a slip, on standard error\n"
+            "  -w          also name likely mistakes where values are held as written\n"
             "  -y          trace the parser on standard error\n"
             "  -v          print the version on standard error\n"
             "  -h          print the usage line on standard error and end with status 14\n"

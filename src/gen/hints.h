@@ -26,7 +26,7 @@ struct Token {
     char raw[rawmax];   // its first bytes, of a number, a text or a word
     bool formatted;     // text holds it readable
     char text[4 * rawmax + 8]; // the keyword's name, or raw cut and escaped
-    char comma[20];     // a decimal comma and its digits after a whole number
+    char comma[commamax]; // a decimal comma and its digits after a whole number
     bool hinted;        // an unknown word that has its hint
 };
 
@@ -71,7 +71,7 @@ void wantedsaid(const Expected &e, char *buf, std::size_t size);
 bool zerodecimals(const char *text, int *whole);
 // The distance of two words, ignoring case: letters inserted, dropped,
 // changed, or two neighbours swapped. Long words are not near any keyword.
-int distance(std::string_view a, std::string_view b);
+int editdistance(std::string_view a, std::string_view b);
 // A near keyword is at most two slips away, and nearer than half the word.
 bool near(int d, const char *word);
 // The words that may stand where an unknown word was met, by the text of

@@ -213,7 +213,7 @@ void checkfrequencies(Ctx &c)
     long long txvco = c.tx.b == LOWBAND ? static_cast<long long>(LBTXBASE) - c.tx.hz : c.tx.hz;
     if (tx != c.tx.hz)
         MODESAY(txs, "txfreq %s, %s the reference frequency %u Hz: the image transmits on %s MHz", shown(m.txfreq, txs).s,
-                onstep(txvco, c.tx.hz > HALVINGABOVE, ref) ? "too far for the dividers at" : "not on a step of", ref,
+                onstep(txvco, halved(c.tx.hz), ref) ? "too far for the dividers at" : "not on a step of", ref,
                 megahertz(tx).s);
     if (!c.rx.usable)
         return;
@@ -222,7 +222,7 @@ void checkfrequencies(Ctx &c)
     if (rx != c.rx.hz)
         MODESAY(rxs, "rxfreq %s, %s the reference frequency %u Hz, which txfreq chose: the image receives on %s MHz",
                 shown(m.rxfreq, rxs).s,
-                onstep(rxvco, c.rx.hz > HALVINGABOVE, ref) ? "too far for the dividers at" : "not on a step of", ref,
+                onstep(rxvco, halved(c.rx.hz), ref) ? "too far for the dividers at" : "not on a step of", ref,
                 megahertz(rx).s);
 }
 

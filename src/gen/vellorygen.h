@@ -17,6 +17,7 @@
 
 #include "diagnostics.h"
 #include "encoder.h"
+#include "exitstatus.h"
 #include "mode.h"
 #include "record.h"
 #include "vellory.h"
@@ -26,13 +27,6 @@ struct Lintnotes;
 }
 struct Hints;
 
-// Exit statuses of the generator. A file that cannot be opened or written
-// ends the run with the system error number instead.
-enum exitstatus {
-    EXITOK = 0,
-    EXITINPUT = 2,      // the scanner could not read its input
-    EXITBAD = 14,       // bad command line, or a fatal value in the description file
-};
 
 // The description file as the scanner reads it: the bytes of text, or else
 // those of the descriptor fd.
@@ -168,6 +162,9 @@ void lint(Gen &g);
 
 // The hints of -w: a line in the language's words after the message of a
 // syntax error or an unknown word, and after the lint, a file without modes.
+// A decimal comma and as many of its digits as this holds, with "..." where
+// more follow.
+constexpr std::size_t commamax = 48;
 void notetoken(Gen &g, int tok, long long line, const char *text, int len, const char *comma,
                double value); // each token the parser gets; value, a number's
 // The scanner is to overwrite its buffer of size bytes at base, of which the

@@ -15,7 +15,7 @@ or it is -) and writes the code plug image on standard output.
   -r FILE     write the reference card, for tbl and groff, into FILE
   -c FILE     write the image's modes as a CHIRP channel list (CSV) into FILE
   -d          print the mode dump before the image
-  -w          name likely mistakes and the fix of a slip, on standard error
+  -w          also name likely mistakes where values are held as written
   -y          trace the parser on standard error
   -v          print the version on standard error
   -h          print the usage line on standard error and end with status 14

@@ -559,3 +559,90 @@ mode 1 { rxfrequency 146.52; };
 unexpected token rxfrequency; expecting mode config statments at line 1
 warning: line 1: mode 1: rxfrequency, an unknown word: did you mean rxfreq?
 syntax error, unexpected DOUBLE on line 1
+=== commalong
+# A decimal comma of many digits: the number to write only where it is
+# whole; past the hints' room, the comma named.
+--- stdin
+mode 2 { rxfreq 146,5212345678901234567890; };
+--- stderr
+syntax error, unexpected INTEGER, expecting DOUBLE on line 1
+warning: line 1: mode 2: rxfreq 146,5212345678901234567890, a decimal comma: write 146.5212345678901234567890
+=== commalonger
+--- stdin
+mode 2 { rxfreq 146,521234567890123456789012345678901234567890123456789; };
+--- stderr
+syntax error, unexpected INTEGER, expecting DOUBLE on line 1
+warning: line 1: mode 2: rxfreq 146,5212345678901234567890123456789012345678901..., a decimal comma: write a decimal point in its place
+=== commalongwhole
+--- stdin
+mode 2 { rxfreq 1234567890123456789012345678901234567890123,5; };
+--- stderr
+syntax error, unexpected INTEGER, expecting DOUBLE on line 1
+warning: line 1: mode 2: rxfreq 1234567890123456789012345678901234567...,5, a decimal comma: write a decimal point in its place
+=== tieinblock
+# A word as near a statement of the mode as a global one: the block's
+# wins, and outside a block the global one.
+--- stdin
+mode 1 { rreffreq 5000; };
+--- stderr
+unexpected token rreffreq; expecting mode config statments at line 1
+warning: line 1: mode 1: rreffreq, an unknown word: did you mean reffreq?
+syntax error, unexpected INTEGER on line 1
+=== tieoutside
+--- stdin
+rreffreq 5000.0;
+--- stderr
+unexpected token rreffreq; expecting global config statements at line 1
+warning: line 1: rreffreq, an unknown word: did you mean greffreq?
+syntax error, unexpected DOUBLE, expecting ';' on line 1
+=== firstnearglobal
+# The block's first statement near a global keyword only.
+--- stdin
+mode 1 { nmode 3; };
+--- stderr
+unexpected token nmode; expecting mode config statments at line 1
+warning: line 1: mode 1: nmode, an unknown word: did you mean nmodes? That is a global statement, outside the mode blocks
+syntax error, unexpected INTEGER on line 1
+=== firstnearmode
+# And near the mode's word, after "mode".
+--- stdin
+mode 1 { mdoe 3; };
+--- stderr
+unexpected token mdoe; expecting mode config statments at line 1
+warning: line 1: mode 1: mdoe, an unknown word: did you mean mode? That is a global statement, outside the mode blocks
+syntax error, unexpected INTEGER on line 1
+=== valuewords
+# Each small set of value words, each word nearest a slip of its own.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 {
+	txfreq 146.52; rxfreq 146.52;
+	scantype dblpir; scantype sglpr; scantype nnoe;
+	npscansource selectible; npscansource fixd;
+	squelchtype andro; squelchtype adnstd; squelchtype stdsd;
+	tbscan noo; tbscan yse;
+};
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token dblpir; expecting scan type at line 4
+warning: line 4: mode 1: scantype dblpir, an unknown word, skipped: the image holds scantype none; did you mean dblpri?
+unexpected token sglpr; expecting scan type at line 4
+warning: line 4: mode 1: scantype sglpr, an unknown word, skipped: the image holds scantype none; did you mean sglpri?
+unexpected token nnoe; expecting scan type at line 4
+warning: line 4: mode 1: scantype nnoe, an unknown word, skipped: the image holds scantype none; did you mean none?
+unexpected token selectible; expecting SELECTABLE or FIXED at line 5
+warning: line 5: mode 1: npscansource selectible, an unknown word, skipped: the image holds npscansource fixed; did you mean selectable?
+unexpected token fixd; expecting SELECTABLE or FIXED at line 5
+warning: line 5: mode 1: npscansource fixd, an unknown word, skipped: the image holds npscansource fixed; did you mean fixed?
+unexpected token andro; expecting squelch type at line 6
+warning: line 6: mode 1: squelchtype andro, an unknown word, skipped: the image holds squelchtype stdstd; did you mean andor?
+unexpected token adnstd; expecting squelch type at line 6
+warning: line 6: mode 1: squelchtype adnstd, an unknown word, skipped: the image holds squelchtype stdstd; did you mean andstd?
+unexpected token stdsd; expecting squelch type at line 6
+warning: line 6: mode 1: squelchtype stdsd, an unknown word, skipped: the image holds squelchtype stdstd; did you mean stdstd?
+unexpected token noo; expecting YES or NO at line 7
+warning: line 7: mode 1: tbscan noo, an unknown word, skipped: the image holds tbscan no; did you mean no?
+unexpected token yse; expecting YES or NO at line 7
+warning: line 7: mode 1: tbscan yse, an unknown word, skipped: the image holds tbscan no; did you mean yes?
