@@ -211,8 +211,15 @@ test('the opener finds each kind of file from its content', async () => {
     };
     for (const [name, [kind, bytes]] of Object.entries(files)) {
         // Named otherwise, so that only the content tells.
-        await upload('x' + Object.keys(files).indexOf(name), bytes);
+        const given = 'x' + Object.keys(files).indexOf(name);
+        await upload(given, bytes);
         assert.equal(await page.$eval('#kind', s => s.value), kind, name);
+        // In the editor: a description as it is, a channel list as the
+        // decoder reads it, an image decoded exactly, for the band chosen.
+        const band = await page.$eval('#band', s => s.value);
+        const args = kind === 'description' ? null : kind === '-c' ? ['-c', band] : ['-e', kind, band];
+        const want = args === null ? bytes : native('vellorydecode', new Uint8Array(), [...args, '-f', given], {[given]: bytes}).out;
+        assert.equal(await page.$eval('#editor', e => e.value), dec(want), name);
     }
 });
 
