@@ -75,6 +75,25 @@ TEST(diagnostics, severitylineandmode)
         EXPECT_EQ(reported(c.description, c.lint), c.said) << c.description;
 }
 
+// A caller's sink that throws ends the reading there; the trace is off
+// again for the next run, and its lock free.
+TEST(diagnostics, athrowingsinkleavesnotraceon)
+{
+    struct Stop {};
+    Diagnostics throwing{[](const Diagnostic &) { throw Stop{}; }};
+    std::unique_ptr<Gen> run = newgen(&throwing, false);
+    run->trace = true;
+    run->input.text = "nmodes 1;\n";
+    EXPECT_THROW(readdescription(*run), Stop);
+    Genrun quiet("nmodes 1;\n");
+    EXPECT_EQ(readdescription(quiet.g()), 0);
+    EXPECT_EQ(quiet.err, "");
+    Genrun traced("nmodes 1;\n");
+    traced.g().trace = true;
+    EXPECT_EQ(readdescription(traced.g()), 0);
+    EXPECT_EQ(traced.err.substr(0, 31), "Starting parse\nEntering state 0");
+}
+
 // The messages about the command line are about no line of the input.
 TEST(diagnostics, commandlinemessagesnamenoline)
 {

@@ -64,7 +64,7 @@ int heldscanmode(int mode)
     return static_cast<int>(((static_cast<unsigned>(mode) - 1u) & 0x1Fu) + 1u);
 }
 
-void calcbits(const Modestruct *gmodedef, const Settings &s, unsigned char plugbuf[16], Diagnostics *warnings)
+void calcbits(const Modestruct *gmodedef, const Settings &s, Record plugbuf, Diagnostics *warnings)
 {
     const Modestruct m = heldsquelch(*gmodedef);
     unsigned tx = tohertz(m.txfreq);

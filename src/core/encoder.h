@@ -11,6 +11,7 @@
 #include <span>
 
 #include "diagnostics.h"
+#include "image.h"
 #include "mode.h"
 
 // The synthesizer's fixed frequencies, in hertz. The receive VCO runs an IF
@@ -55,11 +56,14 @@ inline constexpr unsigned prescalercount[4] = {0, 1, 3, 2};
 // any other, and so for no frequency.
 inline constexpr unsigned refofcode[4] = {6250, 0, 4166, 5000};
 
-using Modebytes = std::array<unsigned char, 16>;
+// One mode record: its 16 bytes, which calcbits fills as plugbuf, and the
+// same as a value that a function returns.
+using Record = unsigned char[RECORDSIZE];
+using Modebytes = std::array<unsigned char, RECORDSIZE>;
 
 // The record of mode m under the settings s. The warnings of what it
 // substitutes go to warnings unless that is null.
-void calcbits(const Modestruct *gmodedef, const Settings &s, unsigned char plugbuf[16], Diagnostics *warnings);
+void calcbits(const Modestruct *gmodedef, const Settings &s, Record plugbuf, Diagnostics *warnings);
 // The same without a word: settings and one mode definition in, 16 bytes out.
 Modebytes encodemode(const Settings &s, const Modestruct &m);
 

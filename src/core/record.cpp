@@ -4,7 +4,7 @@
 
 #include "record.h"
 
-unsigned fieldvalue(const Recordfield &f, const unsigned char r[RECORDSIZE])
+unsigned fieldvalue(const Recordfield &f, const Record r)
 {
     const Fieldpart &p = f.parts[0];
     return (r[p.byte] & p.mask) >> std::countr_zero(p.mask);
@@ -16,7 +16,7 @@ const char *fieldword(fieldid id, unsigned value)
     return value < 4 ? f.words[value] : nullptr;
 }
 
-bool fielddiffers(const Recordfield &f, const unsigned char a[RECORDSIZE], const unsigned char b[RECORDSIZE])
+bool fielddiffers(const Recordfield &f, const Record a, const Record b)
 {
     for (const Fieldpart &p : f.parts)
         if (((a[p.byte] ^ b[p.byte]) & p.mask) != 0)
@@ -44,7 +44,7 @@ unsigned tonecount(unsigned first, unsigned second)
 
 namespace {
 
-Squelchfields squelchof(unsigned first, unsigned second)
+Squelchfields readsquelch(unsigned first, unsigned second)
 {
     Squelchfields q{};
     q.first = first & 0xFF;
@@ -60,7 +60,7 @@ Squelchfields squelchof(unsigned first, unsigned second)
 
 } // namespace
 
-Recordcounters recordcounters(const unsigned char r[RECORDSIZE], bool tx)
+Recordcounters recordcounters(const Record r, bool tx)
 {
     Recordcounters k{};
     if (tx) {
@@ -76,7 +76,7 @@ Recordcounters recordcounters(const unsigned char r[RECORDSIZE], bool tx)
     return k;
 }
 
-long long counterhz(const unsigned char r[RECORDSIZE], band b, bool tx, long long ref)
+long long counterhz(const Record r, band b, bool tx, long long ref)
 {
     Recordcounters k = recordcounters(r, tx);
     long long vco = ref * dividerratio(k.a, k.b, k.c, b == LOWBAND);
@@ -92,7 +92,7 @@ long long counterhz(const unsigned char r[RECORDSIZE], band b, bool tx, long lon
     }
 }
 
-Recordfields readrecord(const unsigned char r[RECORDSIZE], band b)
+Recordfields readrecord(const Record r, band b)
 {
     Recordfields f{};
     // Bytes 0-3: the scan list, active-low, mode 1 in bit 7 of byte 0.
@@ -101,8 +101,8 @@ Recordfields readrecord(const unsigned char r[RECORDSIZE], band b)
     for (int m = 1; m <= 32; m++)
         if ((word & (1u << (32 - m))) == 0)
             f.scanlist |= 1u << (m - 1);
-    f.tx = squelchof(r[4], r[5]);
-    f.rx = squelchof(r[6], r[7]);
+    f.tx = readsquelch(r[4], r[5]);
+    f.rx = readsquelch(r[6], r[7]);
     // Byte 8: timer code in bits 7-3, power in bit 2, reference code in 1-0.
     f.timeout = 465 - 15 * static_cast<int>(fieldvalue(recordfield(FTIMEOUT), r));
     f.txpower = static_cast<int>(fieldvalue(recordfield(FTXPOWER), r));

@@ -65,11 +65,11 @@ constexpr const Recordfield &recordfield(fieldid id)
 }
 
 // The value of a one-part field: its bits, shifted down.
-unsigned fieldvalue(const Recordfield &f, const unsigned char r[RECORDSIZE]);
+unsigned fieldvalue(const Recordfield &f, const Record r);
 // The word of a value of a one-part field, or null.
 const char *fieldword(fieldid id, unsigned value);
 // Whether a record differs from another in the bits of a field.
-bool fielddiffers(const Recordfield &f, const unsigned char a[RECORDSIZE], const unsigned char b[RECORDSIZE]);
+bool fielddiffers(const Recordfield &f, const Record a, const Record b);
 
 // One direction's coded squelch pair.
 struct Squelchfields {
@@ -124,8 +124,8 @@ struct Recordfields {
 };
 
 // The fields of a record read from a radio of the band b.
-Recordfields readrecord(const unsigned char r[RECORDSIZE], band b);
-Recordcounters recordcounters(const unsigned char r[RECORDSIZE], bool tx);
+Recordfields readrecord(const Record r, band b);
+Recordcounters recordcounters(const Record r, bool tx);
 // The frequency the counters of a direction stand for in the band b under
 // the reference frequency ref.
-long long counterhz(const unsigned char r[RECORDSIZE], band b, bool tx, long long ref);
+long long counterhz(const Record r, band b, bool tx, long long ref);

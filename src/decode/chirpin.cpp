@@ -33,7 +33,7 @@ struct Held {
     double rxtone;
 };
 
-void heldsquelch(const Squelchfields &f, bool tx, Squelch *s, double *tone)
+void rowsquelch(const Squelchfields &f, bool tx, Squelch *s, double *tone)
 {
     *s = Squelch{};
     if (f.kind == SQUELCHNONE)
@@ -76,8 +76,8 @@ void holds(unsigned radio, const Channel &ch, Held *h)
     Recordfields f = readrecord(rec.data(), radioband(radio));
     h->rxhz = f.rxhz;
     h->txhz = f.txhz;
-    heldsquelch(f.tx, true, &h->tx, &h->txtone);
-    heldsquelch(f.rx, false, &h->rx, &h->rxtone);
+    rowsquelch(f.tx, true, &h->tx, &h->txtone);
+    rowsquelch(f.rx, false, &h->rx, &h->rxtone);
 }
 
 // ---- Checking and printing -------------------------------------------------

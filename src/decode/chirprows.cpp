@@ -196,7 +196,7 @@ bool codefrom(const Row &r, int col, int direction, Squelch *s)
 }
 
 // The tone columns the row's Tone mode uses; the others are not read.
-bool squelchof(const Row &r, Channel *ch)
+bool tonemodeof(const Row &r, Channel *ch)
 {
     std::string mode = trimmed(cell(r, TONE));
     long long line = r.csv->line;
@@ -444,7 +444,7 @@ void readrow(const Row &r, int rowindex)
         refuse(*r.list, csv.line, FREQUENCY, freq, "a frequency that is no number");
         return;
     }
-    if (!squelchof(r, &ch) || !transmitof(r, &ch))
+    if (!tonemodeof(r, &ch) || !transmitof(r, &ch))
         return;
     band b = radioband(r.list->d->radio);
     for (int col : {FREQUENCY, DUPLEX}) {

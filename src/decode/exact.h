@@ -13,8 +13,6 @@
 #include "record.h"
 #include "vellorydecode.h"
 
-using Record = unsigned char[RECORDSIZE];
-
 inline constexpr long long MAXHZ = bandlowest[ABOVEBANDS + 1] - 1;     // the encoder's frequencies are 32-bit
 
 // The low band's three splits of each direction, lowest first.

@@ -22,7 +22,7 @@ void scanlistof(const Record r, band b, char *buf, size_t size)
         snprintf(buf, size, "no scan list");
 }
 
-void squelchof(bool tx, const Squelchfields &q, char *buf, size_t size)
+void describesquelch(bool tx, const Squelchfields &q, char *buf, size_t size)
 {
     if (q.kind == SQUELCHNONE) {
         if (q.first == 0xFF && (q.second & 0x1F) == 0x1F)
@@ -40,12 +40,12 @@ void squelchof(bool tx, const Squelchfields &q, char *buf, size_t size)
 
 void txsquelchof(const Record r, band b, char *buf, size_t size)
 {
-    squelchof(true, readrecord(r, b).tx, buf, size);
+    describesquelch(true, readrecord(r, b).tx, buf, size);
 }
 
 void rxsquelchof(const Record r, band b, char *buf, size_t size)
 {
-    squelchof(false, readrecord(r, b).rx, buf, size);
+    describesquelch(false, readrecord(r, b).rx, buf, size);
 }
 
 // A one-part field by its word; a value without one, by its code.

@@ -210,7 +210,7 @@ unsigned tonebits(bool tx, long long millionths)
 // standard tone's own text when the count is a standard tone's, since no
 // two texts of one decimal give one count. A transmit count may also be the
 // low 13 bits of a larger one.
-long long tonetext(bool tx, const Squelchfields &q)
+long long tonemillionths(bool tx, const Squelchfields &q)
 {
     unsigned want = (q.first & 0xFFu) << 8 | (q.second & 0x3Fu);
     double factor = tx ? TXTONEFACTOR : RXTONEFACTOR;
@@ -252,7 +252,7 @@ void squelchfrom(bool tx, const Squelchfields &q, int *dplflag, int *dpl, int *d
         return;
     }
     *plflag = 1;
-    *pl = tonetext(tx, q);
+    *pl = tonemillionths(tx, q);
 }
 
 } // namespace

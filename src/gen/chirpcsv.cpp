@@ -51,7 +51,7 @@ struct Squelch {
 // The reference frequency the encoder divided by: the record's code names
 // it, except code 1, which stands for any other; that one is chosen as the
 // encoder chooses it.
-long long refof(const Settings &s, const Modestruct &m, const unsigned char rec[16])
+long long refof(const Settings &s, const Modestruct &m, const Record rec)
 {
     unsigned code = rec[8] & 3u;
     if (code != 1)
@@ -67,7 +67,7 @@ long long refof(const Settings &s, const Modestruct &m, const unsigned char rec[
 // The frequency one direction's counters stand for, in hertz, by the
 // frequency the mode was written with: the synthesizer halves above
 // 550 MHz, in the 800 band and above it alike.
-long long heldhz(const Settings &s, const Modestruct &m, const unsigned char rec[16], bool tx)
+long long heldhz(const Settings &s, const Modestruct &m, const Record rec, bool tx)
 {
     unsigned written = tohertz(tx ? m.txfreq : m.rxfreq);
     band b = bandof(written);
@@ -86,7 +86,7 @@ unsigned tonebits(bool tx, double tone)
     return (answer & 0xFF00u) | (answer & 0x3Fu);
 }
 
-Squelch squelchof(const Modestruct &m, const unsigned char rec[16], bool tx)
+Squelch listsquelch(const Modestruct &m, const Record rec, bool tx)
 {
     const unsigned char *pair = rec + (tx ? 4 : 6);
     Recordfields f = readrecord(rec, HIGHBAND);
@@ -185,7 +185,7 @@ void mhz(std::string &f, long long hz)
 }
 
 // The scan list of a record, as a 32-bit word of modes 1 (bit 31) to 32.
-unsigned scanword(const unsigned char rec[16])
+unsigned scanword(const Record rec)
 {
     return ~(static_cast<unsigned>(rec[0]) << 24 | static_cast<unsigned>(rec[1]) << 16 |
              static_cast<unsigned>(rec[2]) << 8 | rec[3]);
@@ -325,8 +325,8 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
 
         long long rx = heldhz(settings, m, rec, false);
         long long tx = heldhz(settings, m, rec, true);
-        Squelch txs = squelchof(m, rec, true);
-        Squelch rxs = squelchof(m, rec, false);
+        Squelch txs = listsquelch(m, rec, true);
+        Squelch rxs = listsquelch(m, rec, false);
         char tt[32];
         for (Squelch *s : {&txs, &rxs}) {
             bool side = s == &txs;

@@ -428,10 +428,21 @@ int readdescription(Gen &g)
         return parsedescription(g);
     }
     std::unique_lock<std::shared_mutex> alone(tracing.lock);
-    tracing.to = g.messages;
-    yydebug = 1;
-    int rc = parsedescription(g);
-    yydebug = 0;
-    tracing.to = nullptr;
-    return rc;
+    // Switched off again however the parse ends, a throw of the caller's
+    // messages included.
+    struct Traced {
+        explicit Traced(Diagnostics *to)
+        {
+            tracing.to = to;
+            yydebug = 1;
+        }
+        ~Traced()
+        {
+            yydebug = 0;
+            tracing.to = nullptr;
+        }
+        Traced(const Traced &) = delete;
+        Traced &operator=(const Traced &) = delete;
+    } traced(g.messages);
+    return parsedescription(g);
 }

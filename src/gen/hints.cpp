@@ -134,7 +134,7 @@ void hintvalue(Gen &g, long long line, int mode, const Token &t, const char *w, 
     for (const Keyword &kw : keywords()) {
         if (!admitted(expecting, kw.cval))
             continue;
-        int d = distance(w, kw.cmd);
+        int d = editdistance(w, kw.cmd);
         if (d < bestd) {
             bestd = d;
             best = kw.cval;
@@ -252,7 +252,7 @@ void hintword(Gen &g, const char *word, const char *expecting, long long at)
     int other = -1;
     int otherd = 99;
     for (const Keyword &k : keywords()) {
-        int d = distance(w, k.cmd);
+        int d = editdistance(w, k.cmd);
         if (admitted(expecting, k.cval) && d < bestd) {
             bestd = d;
             best = k.cval;
@@ -304,7 +304,7 @@ void hintsyntax(Gen &g, const char *msg)
         int bestd = 99;
         for (int i = 0; i < e.n; i++) {
             int tok = kwtoken(e.name[i]);
-            int d = tok >= 0 ? distance(c.text, e.name[i]) : 99;
+            int d = tok >= 0 ? editdistance(c.text, e.name[i]) : 99;
             if (d < bestd) {
                 bestd = d;
                 best = tok;

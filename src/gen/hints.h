@@ -71,7 +71,7 @@ void wantedsaid(const Expected &e, char *buf, std::size_t size);
 bool zerodecimals(const char *text, int *whole);
 // The distance of two words, ignoring case: letters inserted, dropped,
 // changed, or two neighbours swapped. Long words are not near any keyword.
-int distance(std::string_view a, std::string_view b);
+int editdistance(std::string_view a, std::string_view b);
 // A near keyword is at most two slips away, and nearer than half the word.
 bool near(int d, const char *word);
 // The words that may stand where an unknown word was met, by the text of

@@ -162,7 +162,7 @@ bool zerodecimals(const char *text, int *whole)
 
 // The distance of two words, ignoring case: letters inserted, dropped,
 // changed, or two neighbours swapped. Long words are not near any keyword.
-int distance(std::string_view a, std::string_view b)
+int editdistance(std::string_view a, std::string_view b)
 {
     constexpr std::size_t maxlen = 24;
     if (a.size() > maxlen || b.size() > maxlen)

@@ -99,7 +99,8 @@ warning: the image holds more than 128 records; records beyond 128 were not deco
 === chip27256
 # A dump of a 27256 chip, one mode and blank records to its 32768 bytes:
 # the first 128 are decoded, and the blank records beyond them lose nothing,
-# so nothing is said.
+# so nothing is said; one record that is not blank, the chip's last, is
+# warned of.
 run: vellorydecode -b -f img.bin
 set: source img.bin
 --- input img.bin hex
@@ -114,7 +115,6 @@ mode 1
 mode {n}
 {erased}
 === chip27256last
-# One record that is not blank, the chip's last, is warned of.
 run: vellorydecode -b -f img.bin
 set: source img.bin
 --- input img.bin hex
