@@ -60,6 +60,9 @@ std::vector<Gencase> cases()
         {"longversion", twomodes, {"--vers"}},
         {"unknownlong", twomodes, {"--file", "x"}},
         {"bigmodes", "nmodes 300;\n", {}},
+        {"oneoutput", twomodes, {"-b", "-o", "same", "-d", "-r", "same"}},
+        {"onelist", twomodes, {"-c", "same", "-w", "-r", "same"}},
+        {"oneoutputaftertheversion", twomodes, {"-v", "-o", "same", "-r", "same"}},
     };
     for (const char *example : {"lowband", "highband", "uhf", "800band", "mixedbands"})
         v.push_back({example, readtext(std::filesystem::path(EXAMPLES_DIR) / (std::string(example) + ".vg")),

@@ -16,6 +16,8 @@
 
 namespace {
 
+void readsasglibc(const char *optstring);
+
 struct Reading {
     std::vector<std::string> seen;  // each letter and its argument
     std::vector<std::string> words; // argv once read
@@ -63,7 +65,14 @@ Reading byreader(std::vector<std::string> words, const char *optstring)
 
 TEST(nextoption, readsasglibcsgetopt)
 {
-    const char *optstring = "o:r:c:p:bdhisvwxy";
+    // As the programs read, in order (stopping at the first operand), and
+    // with the letter of a missing argument told apart (':').
+    for (const char *optstring : {"o:r:c:p:bdhisvwxy", "+o:r:c:p:bdhisvwxy", ":o:r:c:p:bdhisvwxy"})
+        readsasglibc(optstring);
+}
+
+void readsasglibc(const char *optstring)
+{
     const std::vector<std::string> vocabulary = {
         "-b", "-o", "-oimage", "-bd", "-bo", "-x", "-q", "-", "--", "file", "other", "-p", "2716",
         "-wy", "-:", "-c", "-dp27256", "x.vg", "-r", "card", "-h", "-v",
@@ -79,10 +88,10 @@ TEST(nextoption, readsasglibcsgetopt)
             line += " " + w;
         Reading want = byglibc(words, optstring);
         Reading got = byreader(words, optstring);
-        ASSERT_EQ(got.seen, want.seen) << line;
-        ASSERT_EQ(got.messages, want.messages) << line;
-        ASSERT_EQ(got.optind, want.optind) << line;
-        ASSERT_EQ(got.words, want.words) << line;
+        ASSERT_EQ(got.seen, want.seen) << optstring << line;
+        ASSERT_EQ(got.messages, want.messages) << optstring << line;
+        ASSERT_EQ(got.optind, want.optind) << optstring << line;
+        ASSERT_EQ(got.words, want.words) << optstring << line;
     }
 }
 

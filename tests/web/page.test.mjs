@@ -211,8 +211,15 @@ test('the opener finds each kind of file from its content', async () => {
     };
     for (const [name, [kind, bytes]] of Object.entries(files)) {
         // Named otherwise, so that only the content tells.
-        await upload('x' + Object.keys(files).indexOf(name), bytes);
+        const given = 'x' + Object.keys(files).indexOf(name);
+        await upload(given, bytes);
         assert.equal(await page.$eval('#kind', s => s.value), kind, name);
+        // In the editor: a description as it is, a channel list as the
+        // decoder reads it, an image decoded exactly, for the band chosen.
+        const band = await page.$eval('#band', s => s.value);
+        const args = kind === 'description' ? null : kind === '-c' ? ['-c', band] : ['-e', kind, band];
+        const want = args === null ? bytes : native('vellorydecode', new Uint8Array(), [...args, '-f', given], {[given]: bytes}).out;
+        assert.equal(await page.$eval('#editor', e => e.value), dec(want), name);
     }
 });
 
@@ -277,6 +284,15 @@ test('edits are not replaced unasked: a new band reads the image again only when
     assert.equal(asked.length, 3);
     const again = native('vellorydecode', new Uint8Array(), ['-e', '-s', '-8', '-f', 'edited.s19'], {'edited.s19': image});
     assert.equal(await page.$eval('#editor', e => e.value), dec(again.out));
+});
+
+test('a description that is no UTF-8 text is opened, and said to be none', async () => {
+    const latin1 = Uint8Array.from([...enc('mode 1 {\n\tlabel "Caf'), 0xe9, ...enc('";\n\trxfreq 146.52;\n};\n')]);
+    await upload('latin1.vg', latin1);
+    await page.select('#kind', 'description');
+    await settle();
+    assert.equal(await page.$eval('#editor', e => e.value), 'mode 1 {\n\tlabel "Caf\ufffd";\n\trxfreq 146.52;\n};\n');
+    assert.match(await page.$eval('#status', s => s.className + ': ' + s.textContent), /^bad: .*latin1\.vg.*no UTF-8 text/);
 });
 
 test('an input refused is said in words', async () => {
