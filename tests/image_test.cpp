@@ -732,3 +732,83 @@ TEST(overlaps, lastvaluekeptandeverychangenamed)
 }
 
 } // namespace
+
+namespace {
+
+// Wherever the readers are said to stop, what follows changes nothing: the
+// same result, messages and image for any two tails, over images of every
+// form, cut short, spoilt and run on at random.
+TEST(readstops, whatfollowschangesnothing)
+{
+    std::mt19937 rng(2701);
+    const std::string lines[] = {
+        "FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25\n",
+        "S1130000FFFFFFFFFFDFFFDFFFBFFFE123634C259F\r\n",
+        ":10000000FFFFFFFFFFDFFFDFFFBFFFE123634C25A3\r",
+        ":00000001FF\n",
+        "S9030000FC\n",
+        "\n",
+        std::string(300, 'F'),
+        std::string(600, '\0'),
+        std::string(5000, '\xFF'),
+        "junk\r",
+        std::string(255, 'F'),
+        std::string(255, 'F') + "\n",
+        ":FF000000" + std::string(510, '0') + "01\r\n",
+        ":FF000000" + std::string(510, '0') + "01\r",
+        ":FF000000" + std::string(510, '0') + "010\r\n",
+    };
+    auto any = [&](std::size_t n) {
+        std::string s;
+        while (s.size() < n)
+            s += lines[std::uniform_int_distribution<std::size_t>(0, std::size(lines) - 1)(rng)];
+        return s;
+    };
+    int stops = 0;
+    // Starts that end where a line end settles the last line or not.
+    const std::string fixed[] = {
+        // A piece of a long line that the reader takes, then one it refuses.
+        lines[0] + lines[0].substr(0, 47) + std::string(255 - 47, ' ') + std::string(255, 'F'),
+        lines[1] + lines[1].substr(0, 42) + std::string(255 - 42, ' ') + std::string(255, 'F'),
+        ":FF000000" + std::string(510, '0') + "01\r",
+        ":FF000000" + std::string(510, '0') + "010",
+        ":FF000000" + std::string(510, '0') + "010\r",
+    };
+    for (int round = 0; round < 1500; round++) {
+        std::string start = round < 5 ? fixed[round] : any(std::uniform_int_distribution<std::size_t>(1, 9000)(rng));
+        std::size_t cut = round < 5 ? start.size() : std::uniform_int_distribution<std::size_t>(1, start.size())(rng);
+        // Half the cuts fall at a line end, or a character either side of one.
+        if (round >= 5 && round % 2 == 0) {
+            std::size_t end = start.find_first_of("\r\n", cut - 1);
+            if (end != std::string::npos)
+                cut = std::min(start.size(), end + std::uniform_int_distribution<std::size_t>(0, 2)(rng));
+        }
+        start.resize(std::max<std::size_t>(cut, 1));
+        for (imageform form : {IMAGEBINARY, IMAGEHEX, IMAGESREC, IMAGEINTEL}) {
+            Image asked;
+            asked.recordlimit = round % 2 != 0 ? 128 : 256;
+            asked.blanktail = round % 3 != 0;
+            if (form == IMAGEBINARY && round >= 5 && round % 4 == 0)
+                start += std::string(70000, '\xFF') + "x";
+            if (!readstops(start, form, asked))
+                continue;
+            stops++;
+            Image a = asked;
+            Image b = asked;
+            std::string atail = (round % 3 == 0 || round < 5 ? "\n" : "") + any(700);
+            int ra = readimage(start + atail, form, a);
+            int rb = readimage(start, form, b);
+            SCOPED_TRACE(testing::Message() << "form " << form << ", round " << round);
+            EXPECT_EQ(ra, rb);
+            EXPECT_EQ(a.err, b.err);
+            EXPECT_EQ(a.used, b.used);
+            EXPECT_EQ(a.overflow, b.overflow);
+            EXPECT_EQ(a.bytes, b.bytes);
+            EXPECT_EQ(a.refused, b.refused);
+            EXPECT_EQ(a.extent, b.extent);
+        }
+    }
+    EXPECT_GT(stops, 1500) << "too few inputs where a reader stops to show anything";
+}
+
+} // namespace

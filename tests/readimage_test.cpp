@@ -35,7 +35,8 @@ TEST(loadimage, readerrorisreportedwiththename)
         FILE *in = fopen(".", "rb");
         ASSERT_NE(in, nullptr);
         std::string input;
-        int readerror = readall(in, input);
+        Image asked;
+        int readerror = readall(in, input, infmt, asked);
         fclose(in);
         EXPECT_EQ(readerror, EISDIR);
         std::string err;

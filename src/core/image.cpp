@@ -58,6 +58,42 @@ int readimage(std::string_view input, imageform form, Image &image)
     return f != nullptr ? f->read(input, image) : READBAD;
 }
 
+bool readstops(std::string_view start, imageform form, const Image &asked)
+{
+    Image probe;
+    probe.recordlimit = asked.recordlimit;
+    probe.blanktail = asked.blanktail;
+    if (form == IMAGEBINARY) {
+        // Past the largest chip the reader stops at the first byte that is
+        // not blank.
+        readbinary(start, probe);
+        return probe.overflow && start.size() > CHIPMAXBYTES;
+    }
+    // The lines whose line ends are settled: a CR at the end may be the
+    // first half of a CR LF.
+    std::size_t cut = 0;
+    for (std::size_t i = start.size(); i > 0; i--) {
+        char c = start[i - 1];
+        if (c == '\n' || (c == '\r' && i < start.size() && start[i] != '\n')) {
+            cut = i;
+            break;
+        }
+    }
+    std::size_t tail = start.size() - cut;
+    if (form == IMAGEINTEL) {
+        // A line that goes on past the longest record is refused, however
+        // it ends.
+        if (tail > IHEXLINEMAX + 2)
+            return true;
+    } else if (tail > LINEMAX) {
+        // The reader takes a long line in pieces: each piece followed by a
+        // character that ends no line is settled.
+        cut += LINEMAX * ((tail - 1) / LINEMAX);
+    }
+    int got = readimage(start.substr(0, cut), form, probe);
+    return got == READBAD || probe.ihexended;
+}
+
 int hexvalue(char c)
 {
     if (c >= '0' && c <= '9')

@@ -128,6 +128,13 @@ const Formentry *formentry(imageform form);
 // test of binary comes first: text of a form is no binary image.
 imageform guessform(const unsigned char *p, std::size_t n, bool wholeline);
 
+// Whether the reader of the form, given these bytes as the start of its
+// input, reads nothing after them whatever follows: it refused a line of
+// them, came to the Intel HEX end record, or, of binary, read as far as it
+// looks. A program that reads a stream stops there, and gives the reader
+// the same result as the whole stream would.
+bool readstops(std::string_view start, imageform form, const Image &asked);
+
 // The image in the form asked, appended to out; the reader of a form.
 void writeimage(imageform form, const Image &image, std::string &out);
 int readimage(std::string_view input, imageform form, Image &image);

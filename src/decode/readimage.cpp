@@ -65,13 +65,22 @@ const char *lookname(imageform look)
     return "";
 }
 
-int readall(FILE *in, std::string &bytes)
+int readall(FILE *in, std::string &bytes, int infmt, const Image &asked)
 {
     errno = 0;
     char buf[65536];
     std::size_t n;
-    while ((n = fread(buf, 1, sizeof buf, in)) > 0)
+    // The reader is asked whether it stops at sizes that double, so that
+    // asking costs a few readings of the input at most.
+    std::size_t ask = sizeof buf;
+    while ((n = fread(buf, 1, sizeof buf, in)) > 0) {
         bytes.append(buf, n);
+        if (infmt != IMAGENONE && bytes.size() >= ask) {
+            if (readstops(bytes, static_cast<imageform>(infmt), asked))
+                return 0;
+            ask = 2 * bytes.size();
+        }
+    }
     if (ferror(in))
         return errno != 0 ? errno : EIO;
     return 0;

@@ -57,8 +57,8 @@ int main(int argc, char **argv)
         in = stdin;
         return err;
     };
-    io.read = [&in, &bytes] {
-        int err = readall(in, bytes);
+    io.read = [&in, &bytes](int infmt, const Image &asked) {
+        int err = readall(in, bytes, infmt, asked);
         return Input{bytes, 0, err};
     };
     endrun(rundecode(std::vector<std::string>(argv, argv + argc), &io));

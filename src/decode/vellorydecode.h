@@ -57,13 +57,14 @@ bool readfailed(const Input &in);
 // tells that a write of standard output failed, so that the run stops.
 // open is -f or the file operand: 0, or the system error number of the
 // failed open; read gives the whole of the input opened last, or of
-// standard input when none was.
+// standard input when none was, or of an image in the form infmt (0 for a
+// channel list) as much as the reader of that form reads of it.
 struct Decodeio {
     std::function<void(std::string_view)> out;
     Diagnostics *messages;
     std::function<bool()> outfailed;
     std::function<int(const std::string &name)> open;
-    std::function<Input()> read;
+    std::function<Input(int infmt, const Image &asked)> read;
 };
 
 // One run of the decoder: the image with the reader's counters, the radio
@@ -114,9 +115,11 @@ void warnband(Decoder &d, int nrecords);
 // The records of the first nrecords up to the last that is not blank.
 int definedrecords(const Image &image, int nrecords);
 
-// Reads the whole of in into bytes; returns the system error number of a
-// read that failed, 0 when the input came to its end.
-int readall(FILE *in, std::string &bytes);
+// Reads in into bytes: the whole of it, or of an image in the form infmt
+// until the reader of the form reads no further, so that an endless stream
+// (a device, a pipe) ends where the reader stops. Returns the system error
+// number of a read that failed, 0 otherwise.
+int readall(FILE *in, std::string &bytes, int infmt, const Image &asked);
 // Reads the image from input, in the form infmt (an imageform), into the
 // run's image (whose recordlimit and blanktail the caller sets): says the
 // reader's messages, after a refused line the form it looks like (every

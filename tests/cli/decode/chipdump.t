@@ -89,3 +89,12 @@ FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FE
 # mode {n}: a blank record, no mode
 --- stderr
 warning: the image holds more than 256 records; records beyond 256 were not decoded
+=== allblank
+# A blank chip: no record is defined, and nmodes 0 with -p gives it back.
+set: from ' from a dump of 8192 bytes'
+set: pad ' -p 2764'
+--- input img.bin hex repeat 512
+FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF
+--- stdout
+{exacthead}
+nmodes 0;

@@ -109,3 +109,7 @@ status: 2
 --- stdout
 --- stderr
 --foo: No such file or directory
+=== afteroperandlikef
+# A file operand is no group of options: its f does not take the next word
+# for its argument.
+run: vellorydecode radio.f --help

@@ -92,3 +92,7 @@ status: 14
 --- stderr
 {unknown}
 --- file image.hex absent
+=== afteroperandlikeo
+# A file operand is no group of options: its o does not take the next word
+# for its argument.
+run: vellorygen radio --help
