@@ -81,13 +81,17 @@
 
     // --- Opening -----------------------------------------------------------
 
-    function istext(bytes) {
+    function isutf8(bytes) {
         try {
-            const text = new TextDecoder('utf-8', {fatal: true}).decode(bytes);
-            return !/[\0-\x08\x0e-\x1f\x7f]/.test(text);
+            new TextDecoder('utf-8', {fatal: true}).decode(bytes);
+            return true;
         } catch (e) {
             return false;
         }
+    }
+
+    function istext(bytes) {
+        return isutf8(bytes) && !/[\0-\x08\x0e-\x1f\x7f]/.test(new TextDecoder().decode(bytes));
     }
 
     // The kind of an opened file. The decoder names the image form of what
@@ -122,7 +126,11 @@
         state.readkind = kind;
         if (kind === 'description') {
             await seteditor(new TextDecoder().decode(bytes), []);
-            say('Opened ' + name + ' as a description file.');
+            if (isutf8(bytes))
+                say('Opened ' + name + ' as a description file.');
+            else
+                say('Opened ' + name + ' as a description file, but it is no UTF-8 text: the editor shows each byte ' +
+                    'that is none as \ufffd, and the files the page makes hold that character in its place.', true);
         } else {
             const args = kind === '-c' ? ['-c', band()] : ['-e', kind, band()];
             const r = await vellory.decode(bytes, [...args, '-f', name], {files: {[name]: bytes}});

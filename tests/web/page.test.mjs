@@ -286,6 +286,15 @@ test('edits are not replaced unasked: a new band reads the image again only when
     assert.equal(await page.$eval('#editor', e => e.value), dec(again.out));
 });
 
+test('a description that is no UTF-8 text is opened, and said to be none', async () => {
+    const latin1 = Uint8Array.from([...enc('mode 1 {\n\tlabel "Caf'), 0xe9, ...enc('";\n\trxfreq 146.52;\n};\n')]);
+    await upload('latin1.vg', latin1);
+    await page.select('#kind', 'description');
+    await settle();
+    assert.equal(await page.$eval('#editor', e => e.value), 'mode 1 {\n\tlabel "Caf\ufffd";\n\trxfreq 146.52;\n};\n');
+    assert.match(await page.$eval('#status', s => s.className + ': ' + s.textContent), /^bad: .*latin1\.vg.*no UTF-8 text/);
+});
+
 test('an input refused is said in words', async () => {
     await upload('bad.hex', enc('FF FF zz\n'));
     await page.select('#kind', '-h');
