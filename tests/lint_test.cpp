@@ -315,6 +315,14 @@ const Case cases[] = {
      "warning: line 4: mode 3: txfreq 165.0, " SPLIT "\n"
      "warning: line 6: mode 4: txfreq 165.0, " SPLIT "\n",
      underw},
+    {"modes apart in the list of a band",
+     "mode 1 { txfreq 462.5625; rxfreq 462.5625; };\nmode 2 { txfreq 165.0; rxfreq 146.52; };\n"
+     "mode 4 { txfreq 165.0; rxfreq 146.52; };\nmode 6 { txfreq 165.0; rxfreq 146.52; };\n",
+     "warning: line 2: mode 1 is in UHF ranges 2-5, modes 2, 4 and 6 in the high band: one radio holds one band\n"
+     "warning: line 2: mode 2: txfreq 165.0, " SPLIT "\n"
+     "warning: line 3: mode 4: txfreq 165.0, " SPLIT "\n"
+     "warning: line 4: mode 6: txfreq 165.0, " SPLIT "\n",
+     underw},
     // Modes of two bands whose splits are set for each: nothing to say.
     {"modes of two bands under their own splits",
      "txvcosplit 161.8;\nrxvcosplit 150.0;\nmode 1 { txfreq 165.0; rxfreq 146.52; };\n"

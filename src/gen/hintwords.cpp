@@ -8,6 +8,7 @@
 
 #include "hints.h"
 #include "keywords.h"
+#include "oldtexts.h"
 #include "grammar.hpp"
 
 namespace hintwords {
@@ -193,7 +194,7 @@ bool near(int d, const char *word)
 // the grammar's message; the keywords of a mode block where it names none.
 bool admitted(const char *expecting, int tok)
 {
-    if (expecting == nullptr || std::strcmp(expecting, "mode config statments") == 0)
+    if (expecting == nullptr || std::strcmp(expecting, BLOCKSTATEMENTS) == 0)
         return ismodestatement(tok);
     if (std::strcmp(expecting, "global config statements") == 0)
         return isglobal(tok) || tok == MODE;

@@ -646,3 +646,14 @@ unexpected token noo; expecting YES or NO at line 7
 warning: line 7: mode 1: tbscan noo, an unknown word, skipped: the image holds tbscan no; did you mean no?
 unexpected token yse; expecting YES or NO at line 7
 warning: line 7: mode 1: tbscan yse, an unknown word, skipped: the image holds tbscan no; did you mean yes?
+=== valueoneletter
+# One letter begins many words: it is near none of them, and stands for none.
+status: 0
+--- stdin
+nmodes 1;
+mode 1 { txfreq 146.52; rxfreq 146.52; tbscan y; };
+--- stdout
+FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
+--- stderr
+unexpected token y; expecting YES or NO at line 2
+warning: line 2: mode 1: tbscan y, an unknown word, skipped: the image holds tbscan no (vellorygen(5) lists the words)
