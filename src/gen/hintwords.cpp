@@ -18,11 +18,6 @@ bool isvalueword(int tok)
     return tok >= HIGH && tok <= ANDOR;
 }
 
-bool isglobal(int tok)
-{
-    return tok == GREFFREQ || tok == NMODES || (tok >= TXVCOSPLIT && tok <= LBVCO3SPLITRX);
-}
-
 bool ismodestatement(int tok)
 {
     return tok >= GREFFREQ && tok <= LABEL && !isglobal(tok) && tok != MODE && !isvalueword(tok);
@@ -31,20 +26,6 @@ bool ismodestatement(int tok)
 bool iskeyword(int tok)
 {
     return tok >= GREFFREQ && tok <= LABEL;
-}
-
-const char *kwname(int tok, char *buf, std::size_t size)
-{
-    buf[0] = 0;
-    for (const Keyword &k : keywords())
-        if (k.cval == tok) {
-            std::size_t i = 0;
-            for (; k.cmd[i] != 0 && i + 1 < size; i++)
-                buf[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(k.cmd[i])));
-            buf[i] = 0;
-            break;
-        }
-    return buf;
 }
 
 int kwtoken(std::string_view name)
