@@ -67,7 +67,6 @@ await page.evaluate(async texts => {
             await window.vellory.decode(image, ['-e']);
         }
 }, examplefiles);
-let worst = 0;
 for (const ex of examples) {
     const text = fs.readFileSync(path.join(examplesdir, ex + '.vg'), 'utf8');
     const t = await page.evaluate(async (text, calls) => {
@@ -90,7 +89,6 @@ for (const ex of examples) {
     }, text, calls);
     for (const [what, ms] of [['vellory.generate', t.gen], ['vellory.generate -w', t.lint], ['vellory.decode -e', t.dec]]) {
         row(`${what} ${ex}.vg (median of ${calls})`, ms.toFixed(2) + ' ms', '<= 10 ms', ms <= 10);
-        worst = Math.max(worst, ms);
     }
 }
 await browser.close();
