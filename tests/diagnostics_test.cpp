@@ -75,6 +75,24 @@ TEST(diagnostics, severitylineandmode)
         EXPECT_EQ(reported(c.description, c.lint), c.said) << c.description;
 }
 
+// Where no one listens (no sink, or one without a receiver), a report is
+// dropped: the encoder checks records that way.
+TEST(diagnostics, nosinkdropsthereport)
+{
+    Diagnostics deaf{};
+    for (Diagnostics *to : {static_cast<Diagnostics *>(nullptr), &deaf}) {
+        report(to, Diagnostic{Severity::warning, 1, 0, 0, "dropped"});
+        reportf(to, Severity::error, 2, 0, 0, "dropped %d", 2);
+    }
+    Modestruct m;
+    initmode(&m);
+    m.defined = 1;
+    m.txfreq = m.rxfreq = 146.5125;
+    unsigned char record[16];
+    calcbits(&m, defaultsettings, record, &deaf);
+    EXPECT_EQ(record[8] & 3u, 0u) << "the record of 6250 Hz steps";
+}
+
 // A caller's sink that throws ends the reading there; the trace is off
 // again for the next run, and its lock free.
 TEST(diagnostics, athrowingsinkleavesnotraceon)

@@ -297,7 +297,7 @@
         if (g.status === 0) {
             modes = await vellory.decode(g.out, ['-e', '-b', band()]);
             const c = await vellory.generate(text, ['-c', 'modes.csv']);
-            labels = labelsof(new TextDecoder().decode(c.files['modes.csv'] || new Uint8Array()));
+            labels = window.vellorymodes.labelsof(new TextDecoder().decode(c.files['modes.csv'] || new Uint8Array()));
         }
         if (mine !== state.checked)
             return;
@@ -315,9 +315,9 @@
         drawgutter(text.split('\n').length, flagged);
         drawmessages(messages, g.status);
         if (modes !== null)
-            drawmodes(new TextDecoder().decode(modes.out), labels);
+            window.vellorymodes.draw($('modes'), new TextDecoder().decode(modes.out), labels);
         else
-            drawmodes(null, {});
+            window.vellorymodes.draw($('modes'), null, {});
         const summary = $('checked');
         if (g.status !== 0)
             summary.textContent = 'vellorygen refuses this description (status ' + g.status + '): no image until it is mended.';
@@ -325,109 +325,6 @@
             summary.textContent = 'vellorygen makes an image of ' + g.out.length / 16 + ' records' +
                 (messages.length ? ', with ' + messages.length + ' message(s).' : '.');
         summary.className = g.status !== 0 ? 'bad' : '';
-    }
-
-    // --- The modes -------------------------------------------------------------
-
-    // Location -> Name of the channel list vellorygen -c writes.
-    function labelsof(csv) {
-        const rows = [];
-        let row = [];
-        let field = '';
-        let quoted = false;
-        for (let i = 0; i < csv.length; i++) {
-            const ch = csv[i];
-            if (quoted) {
-                if (ch === '"' && csv[i + 1] === '"') {
-                    field += '"';
-                    i++;
-                } else if (ch === '"')
-                    quoted = false;
-                else
-                    field += ch;
-            } else if (ch === '"')
-                quoted = true;
-            else if (ch === ',') {
-                row.push(field);
-                field = '';
-            } else if (ch === '\n') {
-                row.push(field.replace(/\r$/, ''));
-                rows.push(row);
-                row = [];
-                field = '';
-            } else
-                field += ch;
-        }
-        const labels = {};
-        if (rows.length === 0)
-            return labels;
-        const loc = rows[0].indexOf('Location');
-        const name = rows[0].indexOf('Name');
-        for (const r of rows.slice(1))
-            labels[r[loc]] = r[name];
-        return labels;
-    }
-
-    // The mode blocks of an exact decoding: [{mode, fields: {name: value}}].
-    function blocksof(text) {
-        const blocks = [];
-        let cur = null;
-        for (const line of text.split('\n')) {
-            let m;
-            if ((m = /^mode (\d+)$/.exec(line)))
-                cur = {mode: m[1], fields: {}};
-            else if (cur && line === '};') {
-                blocks.push(cur);
-                cur = null;
-            } else if (cur && (m = /^\t(\w+) (.*);$/.exec(line)))
-                cur.fields[m[1]] = m[2];
-        }
-        return blocks;
-    }
-
-    function squelch(f, dir) {
-        const pl = f[dir + 'pl'];
-        const dpl = f[dir + 'dpl'];
-        if (pl !== undefined && pl !== 'no')
-            return pl + ' Hz';
-        if (dpl !== undefined && dpl !== 'no')
-            return 'DPL ' + dpl;
-        return 'none';
-    }
-
-    function drawmodes(text, labels) {
-        const body = $('modes').tBodies[0];
-        const rows = [];
-        const add = cells => {
-            const tr = document.createElement('tr');
-            cells.forEach(([value, cls], i) => {
-                const td = document.createElement(i === 0 ? 'th' : 'td');
-                if (i === 0)
-                    td.scope = 'row';
-                td.textContent = value;
-                if (cls)
-                    td.className = cls;
-                tr.append(td);
-            });
-            rows.push(tr);
-        };
-        if (text === null) {
-            const tr = document.createElement('tr');
-            const td = document.createElement('td');
-            td.colSpan = 9;
-            td.textContent = 'No image: see the messages.';
-            tr.append(td);
-            rows.push(tr);
-        }
-        for (const b of blocksof(text || '')) {
-            const f = b.fields;
-            const scan = f.scantype === undefined ? '' : f.scantype + (f.npscanlist ? ': ' + f.npscanlist : '');
-            add([[b.mode], [labels[b.mode] || ''],
-                 [f.rxfreq || '—', 'num'], [squelch(f, 'rx')],
-                 [f.txfreq || '—', 'num'], [squelch(f, 'tx')],
-                 [f.txpower || ''], [f.timeout || '', 'num'], [scan]]);
-        }
-        body.replaceChildren(...rows);
     }
 
     // --- Downloads -------------------------------------------------------------
@@ -534,8 +431,25 @@
         });
     }
 
+    // Chromium compiles a wasm function when it first runs: one run of each
+    // program's main ways, before the page is ready, keeps that out of the
+    // first call a person makes (a few milliseconds more at the start).
+    async function warm() {
+        const example = document.querySelector('script[id^="example:"]');
+        if (example === null)
+            return;
+        const g = await vellory.generate(example.textContent, ['-w', '-b', '-r', 'w.tr', '-c', 'w.csv']);
+        await vellory.decode(g.out, ['-e', '-b']);
+        await vellory.decode(g.files['w.csv'] || '', ['-c']);
+        for (const form of ['-x', '-s', '-i']) {
+            const image = await vellory.generate(example.textContent, [form]);
+            await vellory.decode(image.out, [form === '-x' ? '-h' : form]);
+        }
+    }
+
     state.ready = (async () => {
         await setup();
+        await warm();
         wire();
         // index.html#example=NAME opens that example (for a first look, and
         // the picture in the README).

@@ -27,18 +27,3 @@ int guardstdfds()
     return closed;
 }
 
-longoption answerlongoption(int argc, char *const *argv, const char *optstring, void (*printhelp)(const char *),
-                            const char *versionline)
-{
-    const char *unknown = nullptr;
-    longoption found = findlongoption(argc, argv, optstring, &unknown);
-    if (found == LONGHELP) {
-        printhelp(argv[0]);
-    } else if (found == LONGVERSION) {
-        fputs(versionline, stdout);
-    } else if (found == LONGUNKNOWN) {
-        Diagnostics messages{[](const Diagnostic &d) { printmessage(d, stderr); }};
-        unknownoption(&messages, argv[0], unknown);
-    }
-    return found;
-}

@@ -10,10 +10,3 @@
 // Returns the descriptors that were closed, one bit each.
 int guardstdfds();
 
-// Answers the long option of the words, if any (findlongoption): --help
-// with printhelp's text and --version with the version line, on standard
-// output, an unknown one with its two lines on standard error. Returns
-// which it was: LONGNONE lets the run go on, LONGUNKNOWN ends it as a bad
-// command line, the others as a success.
-longoption answerlongoption(int argc, char *const *argv, const char *optstring, void (*printhelp)(const char *),
-                            const char *versionline);

@@ -61,8 +61,8 @@ inline constexpr unsigned refofcode[4] = {6250, 0, 4166, 5000};
 using Record = unsigned char[RECORDSIZE];
 using Modebytes = std::array<unsigned char, RECORDSIZE>;
 
-// The record of mode m under the settings s. The warnings of what it
-// substitutes go to warnings unless that is null.
+// The record of the mode gmodedef under the settings s, into plugbuf. The
+// warnings of what it substitutes go to warnings unless that is null.
 void calcbits(const Modestruct *gmodedef, const Settings &s, Record plugbuf, Diagnostics *warnings);
 // The same without a word: settings and one mode definition in, 16 bytes out.
 Modebytes encodemode(const Settings &s, const Modestruct &m);

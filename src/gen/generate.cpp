@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "oldtexts.h"
 #include "options.h"
 #include "textout.h"
 #include "vellory.h"
@@ -183,7 +184,7 @@ Genresult rungen(int argc, char **argv, Input input, const char *inname, Genio &
             reportf(io.messages, Severity::warning, 0, 0, 0, "vellorygen v%s", version);
             return r;
         default:
-            failure(io.messages, "usage: %s [-dhsvxy] [-o outfile] [-r refcard-file]", argv[0]);
+            failure(io.messages, GENUSAGE, argv[0]);
             // The line above names the first options only.
             failure(io.messages, "%s --help lists every option", argv[0]);
             r.status = EXITBAD;

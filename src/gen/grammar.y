@@ -235,7 +235,7 @@ mstmtblock  : '{' mstmtstream '}'
 
 mstmtstream : %empty
             | mstmtstream xmstmt
-            | ERROR                     { unexpected(g, $1, "mode config statments", LINE); }
+            | ERROR                     { unexpected(g, $1, BLOCKSTATEMENTS, LINE); }
             ;
 
 xmstmt      : mstmt ';'

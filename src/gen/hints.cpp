@@ -14,6 +14,7 @@
 #include "hints.h"
 #include "keywords.h"
 #include "lint.h"
+#include "oldtexts.h"
 #include "grammar.hpp"
 
 using namespace hintwords;
@@ -245,7 +246,7 @@ void hintword(Gen &g, const char *word, const char *expecting, long long at)
     // The nearest word that may stand here, and, for a statement, the
     // nearest of those that belong elsewhere: the global ones in a block,
     // the mode's outside.
-    bool inblock = expecting == nullptr || std::strcmp(expecting, "mode config statments") == 0;
+    bool inblock = expecting == nullptr || std::strcmp(expecting, BLOCKSTATEMENTS) == 0;
     bool global = expecting != nullptr && std::strcmp(expecting, "global config statements") == 0;
     int best = -1;
     int bestd = 99;

@@ -47,11 +47,8 @@ struct Hints {
 namespace hintwords {
 
 bool isvalueword(int tok);
-bool isglobal(int tok);
 bool ismodestatement(int tok);
 bool iskeyword(int tok);
-// A keyword's name as description files are written, in lower case.
-const char *kwname(int tok, char *buf, std::size_t size);
 int kwtoken(std::string_view name);
 // A token as a user would call it: "the whole number 146".
 void said(const Token &t, char *buf, std::size_t size);

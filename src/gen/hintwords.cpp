@@ -8,6 +8,7 @@
 
 #include "hints.h"
 #include "keywords.h"
+#include "oldtexts.h"
 #include "grammar.hpp"
 
 namespace hintwords {
@@ -15,11 +16,6 @@ namespace hintwords {
 bool isvalueword(int tok)
 {
     return tok >= HIGH && tok <= ANDOR;
-}
-
-bool isglobal(int tok)
-{
-    return tok == GREFFREQ || tok == NMODES || (tok >= TXVCOSPLIT && tok <= LBVCO3SPLITRX);
 }
 
 bool ismodestatement(int tok)
@@ -30,20 +26,6 @@ bool ismodestatement(int tok)
 bool iskeyword(int tok)
 {
     return tok >= GREFFREQ && tok <= LABEL;
-}
-
-const char *kwname(int tok, char *buf, std::size_t size)
-{
-    buf[0] = 0;
-    for (const Keyword &k : keywords())
-        if (k.cval == tok) {
-            std::size_t i = 0;
-            for (; k.cmd[i] != 0 && i + 1 < size; i++)
-                buf[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(k.cmd[i])));
-            buf[i] = 0;
-            break;
-        }
-    return buf;
 }
 
 int kwtoken(std::string_view name)
@@ -193,7 +175,7 @@ bool near(int d, const char *word)
 // the grammar's message; the keywords of a mode block where it names none.
 bool admitted(const char *expecting, int tok)
 {
-    if (expecting == nullptr || std::strcmp(expecting, "mode config statments") == 0)
+    if (expecting == nullptr || std::strcmp(expecting, BLOCKSTATEMENTS) == 0)
         return ismodestatement(tok);
     if (std::strcmp(expecting, "global config statements") == 0)
         return isglobal(tok) || tok == MODE;

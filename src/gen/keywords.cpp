@@ -1,6 +1,7 @@
 // The keywords of the description file, and their look-up.
 
 #include <array>
+#include <cctype>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -178,4 +179,23 @@ int kwlookup(const char *word, int wordlen)
             return kwlist[k].cval;
     }
     return ERROR;
+}
+
+const char *kwname(int tok, char *buf, std::size_t size)
+{
+    buf[0] = 0;
+    for (const Keyword &k : keywords())
+        if (k.cval == tok) {
+            std::size_t i = 0;
+            for (; k.cmd[i] != 0 && i + 1 < size; i++)
+                buf[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(k.cmd[i])));
+            buf[i] = 0;
+            break;
+        }
+    return buf;
+}
+
+bool isglobal(int tok)
+{
+    return tok == GREFFREQ || tok == NMODES || (tok >= TXVCOSPLIT && tok <= LBVCO3SPLITRX);
 }

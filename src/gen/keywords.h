@@ -2,6 +2,7 @@
 // gives, and the look-up the scanner makes for every word.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 struct Keyword {
@@ -14,3 +15,8 @@ struct Keyword {
 std::span<const Keyword> keywords();
 // The token of a word of letters and digits: its keyword's, or ERROR.
 int kwlookup(const char *word, int len);
+// A keyword's name as description files are written: the scanner's
+// spelling, in lower case, into buf; empty for a token of no keyword.
+const char *kwname(int tok, char *buf, std::size_t size);
+// A statement of the global settings, outside every mode block.
+bool isglobal(int tok);

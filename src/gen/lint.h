@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "keywords.h"
 #include "record.h"
 #include "vellorygen.h"
 #include "grammar.hpp"
@@ -71,8 +72,6 @@ struct Lintnotes {
     char writtenpool[1 << 20];
     std::size_t writtenused;
 };
-
-bool isglobal(int kw);
 
 // A finding said by default is one where the image holds another value than
 // the file writes; the others, a file likely not meant so while every value

@@ -9,15 +9,6 @@
 
 #include "lint.h"
 
-namespace lintcheck {
-
-bool isglobal(int kw)
-{
-    return kw == GREFFREQ || kw == NMODES || (kw >= TXVCOSPLIT && kw <= LBVCO3SPLITRX);
-}
-
-} // namespace lintcheck
-
 using namespace lintcheck;
 
 namespace {

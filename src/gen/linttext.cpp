@@ -16,12 +16,7 @@ namespace lintcheck {
 Text kwname(int kw)
 {
     Text t{};
-    for (const Keyword &k : keywords())
-        if (k.cval == kw) {
-            for (std::size_t i = 0; k.cmd[i] != 0 && i + 1 < sizeof t.s; i++)
-                t.s[i] = static_cast<char>(tolower(static_cast<unsigned char>(k.cmd[i])));
-            break;
-        }
+    ::kwname(kw, t.s, sizeof t.s);
     return t;
 }
 

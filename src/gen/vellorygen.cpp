@@ -1,6 +1,6 @@
 // vellorygen: reads a code plug description file (the file operand, or
-// standard input) and writes the code plug image, and on request the mode dump and the
-// reference card.
+// standard input) and writes the code plug image, and on request the mode
+// dump, the reference card and the CHIRP channel list.
 //
 // How a run ends: every exit goes through endrun(status), here, and nowhere
 // else: the parts below main report their failures to it. A failed write or

@@ -19,6 +19,7 @@
 #include "encoder.h"
 #include "exitstatus.h"
 #include "mode.h"
+#include "oldtexts.h"
 #include "record.h"
 #include "vellory.h"
 

@@ -97,3 +97,13 @@ set: fits 'UHF ranges 2-5 (-W), 420 to 550 MHz'
 FF FF FF FF FF DF FF DF FD BF FF E3 27 5D E3 F7
 --- stderr
 {said}
+=== twobands
+# An 800 band record (839.87 and 818.485 MHz) whose counters also read as a
+# low band record that comes back exactly: both bands are named.
+run: vellorydecode -H
+set: named 'high band (-H)'
+set: fits 'low band (-L), below 100 MHz, or as 800 (-8), 550 to 950 MHz'
+--- stdin
+FF FF FF FF FF DF FF DF FF BF FF B2 65 9C 5E 71
+--- stderr
+{said}
