@@ -246,6 +246,13 @@ const Case cases[] = {
      "warning: line 3: mode 2: no txfreq, the image holds a transmit frequency of 0 Hz\n",
      "warning: line 1: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
      "gets another reference frequency\n"},
+    // A block beyond the image uses it in no record.
+    {"a global reference frequency that fits only a mode beyond the image",
+     "nmodes 1;\ngreffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 143.44; rxfreq 143.44; };\n",
+     "warning: line 2: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
+     "gets another reference frequency\n"
+     "warning: line 4: mode 2: a block for mode 2, the image holds modes 1 to 1: it is not in the image\n",
+     bydefault},
     {"a global reference frequency that no mode uses",
      "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; reffreq 5000; };\n", "", bydefault},
     {"a global reference frequency that fits one of its modes",
