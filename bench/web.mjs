@@ -34,36 +34,39 @@ async function open(browser) {
     return page;
 }
 
+const examplefiles = examples.map(ex => fs.readFileSync(path.join(examplesdir, ex + '.vg'), 'utf8'));
 const readies = [];
+const firsts = [];
 for (let i = 0; i < starts; i++) {
     const {browser, profile} = await launch();
     const page = await open(browser);
     readies.push(await page.evaluate(() => window.vellorypage.readyat));
+    firsts.push(await page.evaluate(async text => {
+        const t0 = performance.now();
+        await window.vellory.generate(text, []);
+        return performance.now() - t0;
+    }, examplefiles[0]));
     await browser.close();
     fs.rmSync(profile, {recursive: true, force: true});
 }
 row(`page ready from a cold start (median of ${starts})`, median(readies).toFixed(1) + ' ms', '<= 1000 ms',
     median(readies) <= 1000);
+row(`the first vellory.generate ${examples[0]}.vg once ready (median of ${starts})`, median(firsts).toFixed(2) + ' ms',
+    '<= 10 ms', median(firsts) <= 10);
+row(`the first vellory.generate ${examples[0]}.vg once ready (slowest of ${starts})`,
+    Math.max(...firsts).toFixed(2) + ' ms', '-');
 
 const {browser, profile} = await launch();
 const page = await open(browser);
-// The first calls run the wasm before the browser has optimised it: the
-// first is a figure of its own, and a few rounds go before the medians.
-const examplefiles = examples.map(ex => fs.readFileSync(path.join(examplesdir, ex + '.vg'), 'utf8'));
-const first = await page.evaluate(async texts => {
-    const t0 = performance.now();
-    await window.vellory.generate(texts[0], []);
-    const ms = performance.now() - t0;
+// A few rounds of every call go before the medians, so that they measure
+// the calls once the browser has optimised the wasm.
+await page.evaluate(async texts => {
     for (let i = 0; i < 20; i++)
         for (const text of texts) {
             const image = (await window.vellory.generate(text, ['-w'])).out;
             await window.vellory.decode(image, ['-e']);
         }
-    return ms;
 }, examplefiles);
-row(`the first vellory.generate ${examples[0]}.vg after the page is ready`, first.toFixed(2) + ' ms', '<= 10 ms',
-    first <= 10);
-let worst = 0;
 for (const ex of examples) {
     const text = fs.readFileSync(path.join(examplesdir, ex + '.vg'), 'utf8');
     const t = await page.evaluate(async (text, calls) => {
@@ -86,7 +89,6 @@ for (const ex of examples) {
     }, text, calls);
     for (const [what, ms] of [['vellory.generate', t.gen], ['vellory.generate -w', t.lint], ['vellory.decode -e', t.dec]]) {
         row(`${what} ${ex}.vg (median of ${calls})`, ms.toFixed(2) + ' ms', '<= 10 ms', ms <= 10);
-        worst = Math.max(worst, ms);
     }
 }
 await browser.close();

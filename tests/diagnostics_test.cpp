@@ -32,11 +32,12 @@ std::vector<Said> reported(const std::string &description, bool withlint)
     std::unique_ptr<Gen> run = newgen(&messages, withlint);
     run->input.text = description;
     if (readdescription(*run) == 0 && run->gfatal == EXITOK) {
-        if (withlint)
-            lint(*run);
+        std::vector<Diagnostic> findings = lint(*run);
         std::string image;
         settleencoding(*run);
         writeplug(*run, IMAGEHEX, image);
+        for (const Diagnostic &d : findings)
+            messages.put(d);
     }
     return all;
 }

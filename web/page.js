@@ -431,8 +431,25 @@
         });
     }
 
+    // Chromium compiles a wasm function when it first runs: one run of each
+    // program's main ways, before the page is ready, keeps that out of the
+    // first call a person makes (a few milliseconds more at the start).
+    async function warm() {
+        const example = document.querySelector('script[id^="example:"]');
+        if (example === null)
+            return;
+        const g = await vellory.generate(example.textContent, ['-w', '-b', '-r', 'w.tr', '-c', 'w.csv']);
+        await vellory.decode(g.out, ['-e', '-b']);
+        await vellory.decode(g.files['w.csv'] || '', ['-c']);
+        for (const form of ['-x', '-s', '-i']) {
+            const image = await vellory.generate(example.textContent, [form]);
+            await vellory.decode(image.out, [form === '-x' ? '-h' : form]);
+        }
+    }
+
     state.ready = (async () => {
         await setup();
+        await warm();
         wire();
         // index.html#example=NAME opens that example (for a first look, and
         // the picture in the README).

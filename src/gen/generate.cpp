@@ -212,11 +212,9 @@ Genresult rungen(int argc, char **argv, Input input, const char *inname, Genio &
         return r;
     }
     // Only a file read whole gives the image the findings are about.
-    if (rc == 0) {
-        lint(g);
-        if (g.glint)
-            hintnomode(g);
-    }
+    std::vector<Diagnostic> findings;
+    if (rc == 0)
+        findings = lint(g);
     if (debug) {
         dumpmodes(g, out);
         if (io.flush)
@@ -231,6 +229,12 @@ Genresult rungen(int argc, char **argv, Input input, const char *inname, Genio &
     writeplug(g, outfmt, out, static_cast<int>(chipsize / 16));
     if (io.flush)
         io.flush('o', out);
+    // The findings after the encoder's specified messages, before those of
+    // the card and the list.
+    for (const Diagnostic &d : findings)
+        report(io.messages, d);
+    if (g.glint)
+        hintnomode(g);
     if (card >= 0)
         writerefcard(g, r.files[static_cast<std::size_t>(card)].bytes);
     if (list >= 0)

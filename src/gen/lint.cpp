@@ -8,6 +8,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "lint.h"
 #include "numbers.h"
@@ -40,11 +41,13 @@ bool before(const Finding &a, const Finding &b)
 }
 
 // mode: the mode a finding is about; 0 for one of the global settings.
-void print(Gen &g, const Finding &f, int mode = 0)
+void print(const Gen &g, std::vector<Diagnostic> *said, const Finding &f, int mode = 0)
 {
     if (!f.always && !g.glint)
         return;
-    reportf(g.messages, Severity::warning, f.line, mode, 0, "warning: line %lld: %s", f.line, f.text);
+    char line[sizeof f.text + 48];
+    snprintf(line, sizeof line, "warning: line %lld: %s", f.line, f.text);
+    said->push_back(Diagnostic{Severity::warning, f.line, mode, 0, line});
 }
 
 void splitfinding(const Gen &g, Lintrun *run, int kw, const Splituse &u, const char *range)
@@ -184,8 +187,9 @@ void bandsfinding(const Gen &g, Lintrun *run, const Firstmode &first)
 
 } // namespace
 
-void lint(Gen &g)
+std::vector<Diagnostic> lint(const Gen &g)
 {
+    std::vector<Diagnostic> said;
     // A pass's findings are far too many for the stack of every system.
     auto pass = zeroed<Lintrun>();
     Lintrun *run = pass.get();
@@ -216,13 +220,14 @@ void lint(Gen &g)
         const Modelines &l = notes.lines[order[i]];
         Finding at{l.block, l.blockseq, false, {}};
         while (k < run->nglobal && before(run->global[k], at))
-            print(g, run->global[k++]);
+            print(g, &said, run->global[k++]);
         run->nmode = 0;
         checkmode(g, run, order[i] + 1, first);
         std::stable_sort(run->mode, run->mode + run->nmode, before);
         for (int m = 0; m < run->nmode; m++)
-            print(g, run->mode[m], order[i] + 1);
+            print(g, &said, run->mode[m], order[i] + 1);
     }
     while (k < run->nglobal)
-        print(g, run->global[k++]);
+        print(g, &said, run->global[k++]);
+    return said;
 }

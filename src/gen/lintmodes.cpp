@@ -45,8 +45,13 @@ struct Ctx {
 // A finding of the mode c is about, after "mode M: ": MODESAY where the image
 // holds another value than the one written, said by default; MODEADD where
 // the file is likely not what was meant, under -w.
-#define MODEFINDING(always, at, fmt, ...) \
-    add(c.run->mode, &c.run->nmode, maxmodefindings, at, always, "mode %d: " fmt, c.n __VA_OPT__(, ) __VA_ARGS__)
+// A finding that is not printed is not formatted either.
+#define MODEFINDING(always, at, fmt, ...)                                                                       \
+    do {                                                                                                        \
+        if ((always) || c.g.glint)                                                                              \
+            add(c.run->mode, &c.run->nmode, maxmodefindings, at, always, "mode %d: " fmt,                       \
+                c.n __VA_OPT__(, ) __VA_ARGS__);                                                                \
+    } while (0)
 #define MODEADD(at, fmt, ...) MODEFINDING(false, at, fmt __VA_OPT__(, ) __VA_ARGS__)
 #define MODESAY(at, fmt, ...) MODEFINDING(true, at, fmt __VA_OPT__(, ) __VA_ARGS__)
 

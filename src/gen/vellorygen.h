@@ -159,7 +159,10 @@ void notedpl(Gen &g, int kw, int value, long long line);  // a DPL code, with it
 void notelabel(Gen &g, const char *written, long long line);
 void notescan(Gen &g, long long line);  // the entry just added to the scan list
 void notemode(Gen &g, int n);           // the block just committed as mode n
-void lint(Gen &g);
+// The findings, in line order, to be said once the image is written: the
+// specified messages of the encoder come first. Made before the encoding's
+// write-backs change the table.
+std::vector<Diagnostic> lint(const Gen &g);
 
 // The hints of -w: a line in the language's words after the message of a
 // syntax error or an unknown word, and after the lint, a file without modes.

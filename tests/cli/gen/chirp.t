@@ -18,8 +18,8 @@ Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPola
 2,Club,146.940000,-,0.600000,TSQL,88.5,100.0,023,NN,023,Tone->Tone,FM,5.00,,High,scantype nonpri; npscanlist 1 2; timeout 180;,,,,
 4,Odd tone,467.550000,-,5.000000,Cross,88.5,88.5,023,NR,023,->DTCS,FM,6.25,,Low,txpl 123.4;,,,,
 --- stderr
-warning: line 7: mode 5: a block for mode 5, the image holds modes 1 to 4: it is not in the image
 non-standard tx pl 123.4 will be programmed anyway
+warning: line 7: mode 5: a block for mode 5, the image holds modes 1 to 4: it is not in the image
 list.csv: mode 2: scantype nonpri: CHIRP has no column for it; it is in Comment
 list.csv: mode 2: npscanlist 1 2: CHIRP has no column for it; it is in Comment
 list.csv: mode 2: timeout 180: CHIRP has no column for it; it is in Comment
@@ -214,9 +214,9 @@ mode 1 { rxfreq 52.4075; txfreq 49.9975; };
 Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,RPT1CALL,RPT2CALL,DVCODE
 1,,52.406250,-,2.406250,,88.5,88.5,023,NN,023,Tone->Tone,FM,6.25,,High,,,,,
 --- stderr
+no valid ref. frequencies for 49997500
 warning: line 1: mode 1: rxfreq 52.4075, not on a step of the reference frequency 6250 Hz, which txfreq chose: the image receives on 52.40625 MHz
 warning: line 1: mode 1: txfreq 49.9975, not on a step of the reference frequency 6250 Hz: the image transmits on 50.0 MHz
-no valid ref. frequencies for 49997500
 list.csv: mode 1: byte 12 of its record: the image holds 76, the list gives back B6; no column of the list carries it
 list.csv: the image holds 32 records, the list gives back 1: CHIRP has no column for nmodes 32
 === euro

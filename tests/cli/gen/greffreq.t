@@ -10,8 +10,8 @@ mode 1 { txfreq 146.52; rxfreq 146.52; };
 --- stdout
 FF FF FF FF FF DF FF DF FF BF FF E1 23 63 4C 25
 --- stderr
-warning: line 2: greffreq 4166.67, divides the transmit frequency of no mode that uses it: each of them gets another reference frequency
 using ref. frequency of 5000 for 146520000
+warning: line 2: greffreq 4166.67, divides the transmit frequency of no mode that uses it: each of them gets another reference frequency
 === greffreqlarge
 # GREFFREQ that does not fit an int.
 # Status 14, nothing is written.

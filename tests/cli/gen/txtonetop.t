@@ -12,20 +12,21 @@ FF FF FF FF 12 AE FF DF FF BF FF E1 23 63 4C 25
 non-standard tx pl 453.5 will be programmed anyway
 tx pl code 453.600006 is out of range, using 254.1
 === plain
-# Without -w the tone the image holds otherwise is said by default.
+# Without -w the tone the image holds otherwise is said by default, after
+# the encoder's own messages.
 run: vellorygen
---- stderr
-warning: line 3: mode 2: txpl 453.6, out of range (18.1 to 453.5 Hz on transmit): the image holds 254.1 Hz
 --- stderr
 non-standard tx pl 453.5 will be programmed anyway
 tx pl code 453.600006 is out of range, using 254.1
+--- stderr
+warning: line 3: mode 2: txpl 453.6, out of range (18.1 to 453.5 Hz on transmit): the image holds 254.1 Hz
 === lint
 # The two transmit tones either side of the record's 13-bit count, with -w:
-# the same image and messages, after the two findings.
+# the same image and messages, then the two findings.
 run: vellorygen -w
+--- stderr
+non-standard tx pl 453.5 will be programmed anyway
+tx pl code 453.600006 is out of range, using 254.1
 --- stderr
 warning: line 2: mode 1: txpl 453.5, not a standard tone: it is programmed as written
 warning: line 3: mode 2: txpl 453.6, out of range (18.1 to 453.5 Hz on transmit): the image holds 254.1 Hz
---- stderr
-non-standard tx pl 453.5 will be programmed anyway
-tx pl code 453.600006 is out of range, using 254.1
