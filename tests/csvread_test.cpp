@@ -2,12 +2,13 @@
 // physical line each row begins on.
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "vellorydecode.h"
+#include "csv.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ namespace {
 std::vector<std::string> rowsof(const std::string &data)
 {
     std::vector<std::string> rows;
-    Input f{data, 0, 0};
+    Inbytes f{data, 0, 0};
     Csvreader r{};
     static Csvrow row;
     while (readcsvrow(f, &r, &row)) {
@@ -115,6 +116,35 @@ TEST(readcsvrow, alongrowiscutandthenextreadwhole)
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].substr(0, 3), "1!:");
     EXPECT_EQ(got[1], "2: 1|2");
+}
+
+// What csvfield writes, readcsvrow reads back as the same fields: any
+// bytes but NUL and CR (a quoted CR LF reads as the LF it stands for),
+// separators, quotation marks and blanks at the ends among them.
+TEST(csvfield, readsbackasthesamefields)
+{
+    std::mt19937 rnd(1146u);
+    const char alphabet[] = "ab ,\"\n#\t\xE2\x82\xAC";
+    for (int i = 0; i < 3000; i++) {
+        std::vector<std::string> fields(1 + rnd() % 5);
+        std::string line;
+        for (std::size_t k = 0; k < fields.size(); k++) {
+            for (unsigned n = rnd() % 8; n > 0; n--)
+                fields[k] += alphabet[rnd() % (sizeof alphabet - 1)];
+            if (k > 0)
+                line += ',';
+            csvfield(line, fields[k].c_str());
+        }
+        // A first field that reads as a comment or an empty line is no row.
+        std::string data = "x," + line + "\n";
+        Inbytes in{data, 0, 0};
+        Csvreader r{};
+        Csvrow row;
+        ASSERT_EQ(readcsvrow(in, &r, &row), 1) << data;
+        ASSERT_EQ(row.nfields, static_cast<int>(fields.size()) + 1) << data;
+        for (std::size_t k = 0; k < fields.size(); k++)
+            ASSERT_EQ(std::string(row.field[k + 1]), fields[k]) << data;
+    }
 }
 
 } // namespace

@@ -147,7 +147,7 @@ void printsquelch(std::string &out, const char *dir, const Squelch &s)
 } // namespace
 } // namespace chirp
 
-int decodechirp(Decoder &d, Input &in, const char *inname)
+int decodechirp(Decoder &d, Inbytes &in, const char *inname)
 {
     using namespace chirp;
     Csvreader reader{};

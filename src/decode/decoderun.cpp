@@ -15,24 +15,6 @@
 #include "vellory.h"
 #include "vellorydecode.h"
 
-int nextbyte(Input &in)
-{
-    if (in.pos >= in.bytes.size())
-        return EOF;
-    return static_cast<unsigned char>(in.bytes[in.pos++]);
-}
-
-void getback(Input &in)
-{
-    if (in.pos > 0)
-        in.pos--;
-}
-
-bool readfailed(const Input &in)
-{
-    return in.readerror != 0 && in.pos >= in.bytes.size();
-}
-
 void outtext(Decoder &d, std::string_view text)
 {
     d.io->out(text);
@@ -265,7 +247,7 @@ int run(Decoder &d, const std::vector<std::string> &words)
                 " except where a message said otherwise\n\n",
                 when);
         outtext(d, head);
-        Input in = d.io->read(IMAGENONE, d.image);
+        Inbytes in = d.io->read(IMAGENONE, d.image);
         return decodechirp(d, in, name.c_str());
     }
     // The exact decoding's promise names the chip of a dump, which only the
@@ -282,7 +264,7 @@ int run(Decoder &d, const std::vector<std::string> &words)
     // buffer that are blank lose nothing (the generator pads them back with
     // -p), so only one that is not blank is warned of.
     image.blanktail = true;
-    Input in = d.io->read(opt.infmt, image);
+    Inbytes in = d.io->read(opt.infmt, image);
     int status = loadimage(d, in.bytes, in.readerror, opt.infmt, opt.exact != 0);
     // A dump longer than the records read, blank beyond them, comes back
     // through -p: a chip's image of its defined records.
@@ -348,7 +330,7 @@ Result decode(std::string_view input, const std::vector<std::string> &args)
     io.outfailed = [] { return false; };
     // -f only names the input: nothing is opened.
     io.open = [](const std::string &) { return 0; };
-    io.read = [input](int, const Image &) { return Input{input, 0, 0}; };
+    io.read = [input](int, const Image &) { return Inbytes{input, 0, 0}; };
     std::vector<std::string> words{"vellorydecode"};
     words.insert(words.end(), args.begin(), args.end());
     result.status = rundecode(words, &io);

@@ -59,7 +59,7 @@ int main(int argc, char **argv)
     };
     io.read = [&in, &bytes](int infmt, const Image &asked) {
         int err = readall(in, bytes, infmt, asked);
-        return Input{bytes, 0, err};
+        return Inbytes{bytes, 0, err};
     };
     endrun(rundecode(std::vector<std::string>(argv, argv + argc), &io));
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "csv.h"
 #include "diagnostics.h"
 #include "exitstatus.h"
 #include "image.h"
@@ -37,21 +38,6 @@ constexpr band radioband(unsigned radiotype)
     return radiotype >= RADIOLOW && radiotype <= RADIO800 ? static_cast<band>(radiotype - RADIOLOW) : HIGHBAND;
 }
 
-// The bytes of the input, as one read of the whole file gave them. readerror
-// is the system error number that ended the read early, 0 if none: a
-// reader that comes to the end of the bytes then fails as a read of the
-// stream would.
-struct Input {
-    std::string_view bytes;
-    std::size_t pos = 0;
-    int readerror = 0;
-};
-// The next byte, or EOF at the end of the input; getback gives one back.
-int nextbyte(Input &in);
-void getback(Input &in);
-// The end came, and it came by a read error.
-bool readfailed(const Input &in);
-
 // Where the run writes: standard output and its messages as the program
 // writes them, or strings that a caller of the library keeps. outfailed
 // tells that a write of standard output failed, so that the run stops.
@@ -64,7 +50,7 @@ struct Decodeio {
     Diagnostics *messages;
     std::function<bool()> outfailed;
     std::function<int(const std::string &name)> open;
-    std::function<Input(int infmt, const Image &asked)> read;
+    std::function<Inbytes(int infmt, const Image &asked)> read;
 };
 
 // One run of the decoder: the image with the reader's counters, the radio
@@ -130,40 +116,11 @@ int loadimage(Decoder &d, std::string_view input, int readerror, int infmt, bool
 // reads it.
 const char *lookname(imageform look);
 
-// The CSV reader of -c. A row's fields are zero-terminated texts in its
-// buffer; line is the physical line the row begins on. toolong: the row
-// held more than its buffer or CSVMAXFIELDS fields, and is cut. nulfield:
-// the first field that holds a NUL byte (-1 none), which its text would end
-// at. openquote: the line of a quotation mark that the input ends inside
-// (0 none), opening field quotefield.
-constexpr int CSVMAXFIELDS = 64;
-struct Csvrow {
-    int nfields;
-    const char *field[CSVMAXFIELDS];
-    char text[4096];
-    size_t used;
-    long long line;
-    bool toolong;
-    int nulfield;
-    long long openquote;
-    int quotefield;
-    long long endline;  // the physical line the row ends on
-};
-struct Csvreader {
-    long long line;     // physical lines read so far
-    bool started;       // past the byte order mark
-    bool body;          // past the header, set by the caller: # begins a row there
-    int back[2];        // characters read ahead and given back, the last first
-    int nback;
-};
-// Reads the next row, passing over empty lines, and comment lines before
-// the header; CR, CR LF and LF each end a line. 0 at the end of the input.
-int readcsvrow(Input &in, Csvreader *r, Csvrow *row);
 // vellorydecode -c: reads a CHIRP channel list from in and prints the
 // description file of its channels for the radio type, each checked
 // through the encoder; names every field the image holds otherwise than
 // the list says. Returns the exit status: EXITBAD after a malformed row.
-int decodechirp(Decoder &d, Input &in, const char *name);
+int decodechirp(Decoder &d, Inbytes &in, const char *name);
 
 // The time on the "# Decoded" line, with its newline: the instant that
 // SOURCE_DATE_EPOCH names, in UTC, or the local time of the run. Returns

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "csv.h"
 #include "encoder.h"
 #include "numbers.h"
 #include "record.h"
@@ -154,25 +155,6 @@ void addcomment(Comment *c, const char *csvname, int mode, const char *why, cons
     stmt[strlen(stmt) - 1] = 0;
     reportf(c->messages, Severity::warning, 0, mode, 0, "%s: mode %d: %s: %s; it is in Comment", csvname, mode, stmt,
             why);
-}
-
-// A field as CSV needs it: quoted when it holds a separator, a quotation
-// mark, a line end or blanks at its ends, with its quotation marks doubled.
-void csvfield(std::string &f, const char *s)
-{
-    size_t n = strlen(s);
-    bool quote = n != 0 && (s[0] == ' ' || s[n - 1] == ' ' || strpbrk(s, ",\"\r\n") != nullptr);
-    if (!quote) {
-        f += s;
-        return;
-    }
-    f += '"';
-    for (const char *p = s; *p != 0; p++) {
-        if (*p == '"')
-            f += '"';
-        f += *p;
-    }
-    f += '"';
 }
 
 void mhz(std::string &f, long long hz)

@@ -1,13 +1,44 @@
-// The CSV reader of -c: rows of fields as spreadsheets and CHIRP write
-// them, with quoted fields (which may hold separators, doubled quotation
-// marks and line ends), CR, CR LF or LF line ends, a byte order mark
-// before the first row, and comment lines beginning with # before the
-// header.
+// CSV both ways (csv.h): the quoting of a field, and the reading of rows.
 
 #include <cstdio>
 #include <cstring>
 
-#include "vellorydecode.h"
+#include "csv.h"
+
+int nextbyte(Inbytes &in)
+{
+    if (in.pos >= in.bytes.size())
+        return EOF;
+    return static_cast<unsigned char>(in.bytes[in.pos++]);
+}
+
+void getback(Inbytes &in)
+{
+    if (in.pos > 0)
+        in.pos--;
+}
+
+bool readfailed(const Inbytes &in)
+{
+    return in.readerror != 0 && in.pos >= in.bytes.size();
+}
+
+void csvfield(std::string &f, const char *s)
+{
+    size_t n = strlen(s);
+    bool quote = n != 0 && (s[0] == ' ' || s[n - 1] == ' ' || strpbrk(s, ",\"\r\n") != nullptr);
+    if (!quote) {
+        f += s;
+        return;
+    }
+    f += '"';
+    for (const char *p = s; *p != 0; p++) {
+        if (*p == '"')
+            f += '"';
+        f += *p;
+    }
+    f += '"';
+}
 
 namespace {
 
@@ -31,7 +62,7 @@ bool endfield(Csvrow *row)
 }
 
 // The next character, after those given back.
-int readchar(Input &in, Csvreader *r)
+int readchar(Inbytes &in, Csvreader *r)
 {
     if (r->nback > 0)
         return r->back[--r->nback];
@@ -45,7 +76,7 @@ void giveback(Csvreader *r, int c)
 }
 
 // True when c ends a line: LF, CR, or CR LF, whose LF is read here.
-bool lineend(Input &in, Csvreader *r, int c)
+bool lineend(Inbytes &in, Csvreader *r, int c)
 {
     if (c == '\n')
         return true;
@@ -59,7 +90,7 @@ bool lineend(Input &in, Csvreader *r, int c)
 
 } // namespace
 
-int readcsvrow(Input &in, Csvreader *r, Csvrow *row)
+int readcsvrow(Inbytes &in, Csvreader *r, Csvrow *row)
 {
     for (;;) {
         row->nfields = 0;
