@@ -1,10 +1,12 @@
 // Per-record cost of the decoder. One iteration decodes one record into the
-// statements of its mode block, written through a buffered stream onto
-// /dev/null as a decoded file would be; the records cover every radio type,
+// statements of its mode block, into a string written onto /dev/null as a
+// decoded file would be; the records cover every radio type,
 // both kinds of coded squelch, the scan lines and a blank record.
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <span>
+#include <string>
 
 #include <benchmark/benchmark.h>
 
@@ -43,14 +45,13 @@ void benchdecode(benchmark::State &state)
         state.SkipWithError("cannot open /dev/null");
         return;
     }
-    unsigned binbuf[RECORDSIZE];
+    std::string text;
     std::size_t i = 0;
     for (auto _ : state) {
         const Decodecase &c = decodecases[i];
-        radio = c.radiotype;
-        for (std::size_t k = 0; k < RECORDSIZE; ++k)
-            binbuf[k] = c.record[k];
-        decode(binbuf, out);
+        text.clear();
+        decode(text, c.radiotype, std::span<const unsigned char, RECORDSIZE>(c.record));
+        std::fwrite(text.data(), 1, text.size(), out);
         if (++i == decodecases.size())
             i = 0;
     }
