@@ -246,6 +246,13 @@ const Case cases[] = {
      "warning: line 3: mode 2: no txfreq, the image holds a transmit frequency of 0 Hz\n",
      "warning: line 1: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
      "gets another reference frequency\n"},
+    // A block beyond the image uses it in no record.
+    {"a global reference frequency that fits only a mode beyond the image",
+     "nmodes 1;\ngreffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; };\nmode 2 { txfreq 143.44; rxfreq 143.44; };\n",
+     "warning: line 2: greffreq 6520.0, divides the transmit frequency of no mode that uses it: each of them "
+     "gets another reference frequency\n"
+     "warning: line 4: mode 2: a block for mode 2, the image holds modes 1 to 1: it is not in the image\n",
+     bydefault},
     {"a global reference frequency that no mode uses",
      "greffreq 6520.0;\nmode 1 { txfreq 146.52; rxfreq 146.52; reffreq 5000; };\n", "", bydefault},
     {"a global reference frequency that fits one of its modes",
@@ -327,6 +334,11 @@ const Case cases[] = {
     {"modes of two bands under their own splits",
      "txvcosplit 161.8;\nrxvcosplit 150.0;\nmode 1 { txfreq 165.0; rxfreq 146.52; };\n"
      "mode 2 { txfreq 46.52; rxfreq 46.52; };\n", "", bydefault},
+    // A finding of the block comes before those of its statements on its line.
+    {"a block's finding before its statements' on one line", "mode 3 { rxfreq 146.52; txdpl 028; };\n",
+     "warning: line 1: mode 3: no txfreq, the image holds a transmit frequency of 0 Hz\n"
+     "warning: line 1: mode 3: txdpl 028, 8 is not an octal digit: the image holds code 002\n",
+     "warning: line 1: mode 3: txdpl 028, 8 is not an octal digit: the image holds code 002\n"},
     {"findings in line order, globals between modes",
      "mode 2 { txfreq 146.52; };\nnmodes 8;\nnmodes 1;\nmode 1 { txfreq 146.52; rxfreq 146.52; txdpl 028; };\n",
      "warning: line 1: mode 2: a block for mode 2, the image holds modes 1 to 1: it is not in the image\n"
