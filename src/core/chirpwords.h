@@ -24,11 +24,17 @@ inline constexpr const char *digitalcolumns[] = {"URCALL", "RPT1CALL", "RPT2CALL
 inline std::string header()
 {
     std::string h;
-    for (const char *c : columnnames)
-        h += (h.empty() ? "" : ",") + std::string(c);
-    for (const char *c : digitalcolumns)
-        h += "," + std::string(c);
-    return h + "\n";
+    for (const char *c : columnnames) {
+        if (!h.empty())
+            h += ',';
+        h += c;
+    }
+    for (const char *c : digitalcolumns) {
+        h += ',';
+        h += c;
+    }
+    h += '\n';
+    return h;
 }
 
 // The words of the Tone column.

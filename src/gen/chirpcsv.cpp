@@ -345,7 +345,9 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
             snprintf(rxdtcs, sizeof rxdtcs, "%03o", rxs.code);
         } else if (txs.kind != SQNONE || rxs.kind != SQNONE) {
             tmode = chirp::tonemodes.cross;
-            cross = std::string(chirp::crosssides[txs.kind]) + chirp::crossarrow + chirp::crosssides[rxs.kind];
+            cross = chirp::crosssides[txs.kind];
+            cross += chirp::crossarrow;
+            cross += chirp::crosssides[rxs.kind];
             if (txs.kind == SQTONE)
                 snprintf(rtone, sizeof rtone, "%.1f", txs.tone);
             if (txs.kind == SQCODE)
