@@ -7,12 +7,10 @@
 #include <cstdlib>
 #include <string>
 
-#include <memory>
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include "exact.h"
+#include "testdecoder.h"
 
 namespace {
 
@@ -35,14 +33,9 @@ std::string named(band b, const char *held, const char *given)
     Record again;
     parse(held, r);
     parse(given, again);
-    std::string err;
-    Diagnostics messages{[&err](const Diagnostic &m) { err += messageline(m); }};
-    Decodeio io;
-    io.messages = &messages;
-    auto d = std::make_unique<Decoder>();
-    d->io = &io;
-    warnfields(*d, 7, b, r, again);
-    return err;
+    Testdecoder t;
+    warnfields(t.d, 7, b, r, again);
+    return t.err;
 }
 
 // A high band record of 146.52 MHz, and one of the low band at 42.0 MHz.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "runprogram.h"
+#include "testdecoder.h"
 #include "vellorydecode.h"
 
 namespace {
@@ -39,14 +40,10 @@ TEST(loadimage, readerrorisreportedwiththename)
         int readerror = readall(in, input, infmt, asked);
         fclose(in);
         EXPECT_EQ(readerror, EISDIR);
-        std::string err;
-        Diagnostics messages{[&err](const Diagnostic &m) { err += messageline(m); }};
-        Decodeio io;
-        io.messages = &messages;
-        auto d = std::make_unique<Decoder>();
-        d->io = &io;
-        d->image.name = "somedir";
-        int status = loadimage(*d, input, readerror, infmt, false);
+        Testdecoder t;
+        t.d.image.name = "somedir";
+        int status = loadimage(t.d, input, readerror, infmt, false);
+        const std::string &err = t.err;
         EXPECT_EQ(status, EISDIR) << "form " << infmt;
         EXPECT_EQ(err, std::string("somedir: ") + strerror(EISDIR) + "\n") << "form " << infmt;
     }

@@ -9,20 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "chirpwords.h"
 #include "numbers.h"
 #include "vellorydecode.h"
 
 namespace chirp {
-
-// The columns this program reads, by CHIRP's header names.
-enum column {
-    LOCATION, NAME, FREQUENCY, DUPLEX, OFFSET, TONE, RTONEFREQ, CTONEFREQ, DTCSCODE, DTCSPOLARITY,
-    RXDTCSCODE, CROSSMODE, MODE, TSTEP, SKIP, POWER, COMMENT, NCOLUMNS
-};
-inline constexpr const char *columnnames[NCOLUMNS] = {
-    "Location", "Name",       "Frequency", "Duplex", "Offset", "Tone",  "rToneFreq", "cToneFreq", "DtcsCode",
-    "DtcsPolarity", "RxDtcsCode", "CrossMode", "Mode", "TStep", "Skip", "Power", "Comment",
-};
 
 // Location 0 to MAXLOCATION: a list that starts at 0 moves up by one mode.
 constexpr int MAXLOCATION = 256;

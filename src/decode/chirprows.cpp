@@ -202,22 +202,22 @@ bool tonemodeof(const Row &r, Channel *ch)
     long long line = r.csv->line;
     if (mode.empty())
         return true;
-    if (mode == "Tone")
+    if (mode == tonemodes.tone)
         return tonefrom(r, RTONEFREQ, &ch->tx);
-    if (mode == "TSQL")
+    if (mode == tonemodes.tsql)
         return tonefrom(r, CTONEFREQ, &ch->tx) && tonefrom(r, CTONEFREQ, &ch->rx);
-    if (mode == "DTCS")
+    if (mode == tonemodes.dtcs)
         return codefrom(r, DTCSCODE, 0, &ch->tx) && codefrom(r, DTCSCODE, 1, &ch->rx);
     // The radio opens its squelch on a tone or code, never on its absence:
     // a reverse squelch becomes carrier squelch, which lets more through.
-    if (mode == "TSQL-R" || mode == "DTCS-R") {
-        bool ok = mode[0] == 'T' ? tonefrom(r, CTONEFREQ, &ch->tx) : codefrom(r, DTCSCODE, 0, &ch->tx);
+    if (mode == tonemodes.tsqlr || mode == tonemodes.dtcsr) {
+        bool ok = mode == tonemodes.tsqlr ? tonefrom(r, CTONEFREQ, &ch->tx) : codefrom(r, DTCSCODE, 0, &ch->tx);
         if (ok)
             name(*r.list, line, TONE, mode.c_str(), "the radio has no reverse squelch: the image holds the transmit %s and no "
-                 "receive one", mode[0] == 'T' ? "tone" : "code");
+                 "receive one", mode == tonemodes.tsqlr ? "tone" : "code");
         return ok;
     }
-    if (mode != "Cross") {
+    if (mode != tonemodes.cross) {
         refuse(*r.list, line, TONE, mode.c_str(), "no tone mode of CHIRP's");
         return false;
     }
@@ -229,11 +229,16 @@ bool tonemodeof(const Row &r, Channel *ch)
              "lost before it reached us: the image holds Tone->Tone");
     }
     if (cross.empty())
-        cross = "Tone->Tone";
-    size_t arrow = cross.find("->");
+        cross = unusedcross;
+    size_t arrow = cross.find(crossarrow);
     std::string txpart = arrow == std::string::npos ? "" : cross.substr(0, arrow);
-    std::string rxpart = arrow == std::string::npos ? "" : cross.substr(arrow + 2);
-    auto side = [](const std::string &p) { return p == "Tone" ? 1 : p == "DTCS" ? 2 : p.empty() ? 0 : -1; };
+    std::string rxpart = arrow == std::string::npos ? "" : cross.substr(arrow + std::strlen(crossarrow));
+    auto side = [](const std::string &p) {
+        for (int k = 0; k < 3; k++)
+            if (p == crosssides[k])
+                return k;
+        return -1;
+    };
     int t = side(txpart);
     int x = side(rxpart);
     if (arrow == std::string::npos || t < 0 || x < 0 || (t == 0 && x == 0)) {

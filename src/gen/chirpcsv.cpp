@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 
+#include "chirpwords.h"
 #include "csv.h"
 #include "encoder.h"
 #include "numbers.h"
@@ -32,11 +33,6 @@ constexpr double chirptones[] = {
 // CHIRP's own values for the tone columns a row does not use.
 constexpr const char *unusedtone = "88.5";
 constexpr const char *unusedcode = "023";
-constexpr const char *unusedcross = "Tone->Tone";
-
-constexpr const char *header = "Location,Name,Frequency,Duplex,Offset,Tone,rToneFreq,cToneFreq,DtcsCode,"
-                               "DtcsPolarity,RxDtcsCode,CrossMode,Mode,TStep,Skip,Power,Comment,URCALL,"
-                               "RPT1CALL,RPT2CALL,DVCODE\n";
 
 enum sqkind { SQNONE, SQTONE, SQCODE };
 
@@ -289,7 +285,7 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
         if (g.gmodedef[k].defined)
             lastdefined = k + 1;
 
-    csv += header;
+    csv += chirp::header();
     for (int k = 0; k < nmodes; k++) {
         const Modestruct &m = g.gmodedef[k];
         if (!m.defined)
@@ -331,30 +327,27 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
 
         // Which of CHIRP's tone modes says exactly what the record does.
         const char *tmode = "";
-        const char *cross = unusedcross;
+        std::string cross = chirp::unusedcross;
         char rtone[16], ctone[16], dtcs[8], rxdtcs[8];
         snprintf(rtone, sizeof rtone, "%s", unusedtone);
         snprintf(ctone, sizeof ctone, "%s", unusedtone);
         snprintf(dtcs, sizeof dtcs, "%s", unusedcode);
         snprintf(rxdtcs, sizeof rxdtcs, "%s", unusedcode);
         if (txs.kind == SQTONE && rxs.kind == SQNONE) {
-            tmode = "Tone";
+            tmode = chirp::tonemodes.tone;
             snprintf(rtone, sizeof rtone, "%.1f", txs.tone);
         } else if (txs.kind == SQTONE && rxs.kind == SQTONE && txs.tone == rxs.tone) {
-            tmode = "TSQL";
+            tmode = chirp::tonemodes.tsql;
             snprintf(ctone, sizeof ctone, "%.1f", txs.tone);
         } else if (txs.kind == SQCODE && rxs.kind == SQCODE && txs.code == rxs.code) {
-            tmode = "DTCS";
+            tmode = chirp::tonemodes.dtcs;
             snprintf(dtcs, sizeof dtcs, "%03o", txs.code);
             snprintf(rxdtcs, sizeof rxdtcs, "%03o", rxs.code);
         } else if (txs.kind != SQNONE || rxs.kind != SQNONE) {
-            tmode = "Cross";
-            constexpr const char *names[3][3] = {
-                {"", "->Tone", "->DTCS"},
-                {"Tone->", "Tone->Tone", "Tone->DTCS"},
-                {"DTCS->", "DTCS->Tone", "DTCS->DTCS"},
-            };
-            cross = names[txs.kind][rxs.kind];
+            tmode = chirp::tonemodes.cross;
+            cross = chirp::crosssides[txs.kind];
+            cross += chirp::crossarrow;
+            cross += chirp::crosssides[rxs.kind];
             if (txs.kind == SQTONE)
                 snprintf(rtone, sizeof rtone, "%.1f", txs.tone);
             if (txs.kind == SQCODE)
@@ -440,7 +433,7 @@ void writechirpcsv(Gen &g, std::string &csv, const char *csvname)
         char step[16];
         snprintf(step, sizeof step, "%.2f", static_cast<double>(refof(settings, m, rec)) / 1000.0);
         const char *skip = commonscan && common != 0 && (mode > 32 || (common & (1u << (32 - mode))) == 0) ? "S" : "";
-        appendf(csv, "%s,%s,%s,%s,%s,%s,%s,FM,%s,%s,%s,", tmode, rtone, ctone, dtcs, polarity, rxdtcs, cross, step,
+        appendf(csv, "%s,%s,%s,%s,%s,%s,%s,FM,%s,%s,%s,", tmode, rtone, ctone, dtcs, polarity, rxdtcs, cross.c_str(), step,
                 skip, (rec[8] & 4u) != 0 ? "High" : "Low");
         comment.text[comment.len < sizeof comment.text ? comment.len : sizeof comment.text - 1] = 0;
         csvfield(csv, comment.text);

@@ -126,3 +126,16 @@ status: 14
 junk
 --- stderr
 SOURCE_DATE_EPOCH: not a whole number of seconds since 1970: "x"
+=== quoteandbackslash
+# The value's own quotation mark and backslash are escaped too, so that the
+# quoted value reads back unambiguously.
+env: 'SOURCE_DATE_EPOCH=1"2\3'
+status: 14
+--- stderr
+SOURCE_DATE_EPOCH: not a whole number of seconds since 1970: "1\0422\1343"
+=== long
+# A long value is quoted by its first 40 bytes.
+env: SOURCE_DATE_EPOCH=123456789012345678901234567890123456789x1234567890
+status: 14
+--- stderr
+SOURCE_DATE_EPOCH: not a whole number of seconds since 1970: "123456789012345678901234567890123456789x"
