@@ -85,15 +85,16 @@ int srecbin(Image &image, const char *inbuf)
     std::uint64_t overhead = addrdigits / 2 + 1;
     if (length <= overhead)
         return image.used;
-    std::uint64_t payloadlen = length - overhead;
+    // Two hex digits of count: at most 255 bytes, which any size_t holds.
+    auto payloadlen = static_cast<std::size_t>(length - overhead);
     std::size_t data = 4 + addrdigits;
     // A refused line leaves the image as it was.
     std::uint64_t byte = 0;
-    for (std::uint64_t i = 0; i < payloadlen; i++)
+    for (std::size_t i = 0; i < payloadlen; i++)
         if (hexfield(inbuf, len, data + 2 * i, 2, &byte) == Field::nothex)
             return READBAD;
     // 64 bits: an S3 address near 2^32 plus its count must not wrap.
-    for (std::uint64_t i = 0; i < payloadlen; i++) {
+    for (std::size_t i = 0; i < payloadlen; i++) {
         if (hexfield(inbuf, len, data + 2 * i, 2, &byte) == Field::read)
             store(image, address + i, static_cast<unsigned>(byte));
         else if (address + i >= imagesize(image))

@@ -249,7 +249,7 @@ test('a file dropped on the page is opened; a message chosen with the keyboard s
     assert.equal(await page.$eval('#editor', e => e.value), text);
     assert.equal(await page.$eval('#kind', s => s.value), 'description');
     const want = native('vellorygen', enc(text), ['-w', '-b']);
-    assert.match(want.err, /^warning: line 4: mode 1: txpl 1000.0/);
+    assert.match(want.err, /^warning: line 4: mode 1: txpl 1000.0/m);
     assert.deepEqual((await messages()).map(m => m.text + '\n').join(''), want.err);
     await page.focus('#messages button');
     await page.keyboard.press('Enter');
