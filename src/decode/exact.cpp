@@ -105,14 +105,44 @@ bool rebuilt(const Exactimage &x)
     return true;
 }
 
+// Whether the counters of every record that tells a band stand for
+// frequencies so far inside band b that any text the exact decoding could
+// choose for them (a reference step or two from the counters' frequency)
+// lies in b too: then the band named fits, and no record's text need be
+// worked out to say so. Anything else is left to the full check, the 800
+// band whole, whose counters also read as the unhalved frequency below it.
+bool plainlyinband(const Image &image, int nrecords, band b)
+{
+    constexpr long long margin = 1000000;
+    if (b == BAND800)
+        return false;
+    int n = nrecords < EXACTRECORDS ? nrecords : EXACTRECORDS;
+    for (int i = 0; i < n; i++) {
+        const unsigned char *r = image.bytes.data() + static_cast<std::size_t>(i) * RECORDSIZE;
+        if (isblank(r))
+            continue;
+        Recordfields f = readrecord(r, b);
+        if (f.refcode == 1)
+            continue;
+        for (bool tx : {true, false}) {
+            long long hz = tx ? f.txhz : f.rxhz;
+            if ((tx ? f.txk : f.rxk).null || hz < bandlowest[b] + margin || hz >= bandlowest[b + 1] - margin)
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void warnband(Decoder &d, int nrecords)
 {
     const Image &image = d.image;
     unsigned radiotype = d.radio;
-    auto x = std::make_unique<Exactimage>();
     band named = radioband(radiotype);
+    if (plainlyinband(image, nrecords, named))
+        return;
+    auto x = std::make_unique<Exactimage>();
     // Records of the reference code 1 tell no band: their frequencies scale
     // with the greffreq chosen, and one image may read in two bands (or the
     // text of wrapped counters lie in another band). They need only come
