@@ -4,6 +4,7 @@
 // where the image holds another value than written are said by default.
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 
@@ -141,18 +142,20 @@ namespace {
 // Block by block the table entries and the scratch are cleared and copied
 // only as far as they are in use, so that a file of many small blocks costs
 // what its statements cost.
+// Slot by slot of the mask's set bits, lowest first: a block's few
+// statements cost a turn each, not one per slot below the highest.
 void clearslots(Stmt *slots, std::uint64_t mask)
 {
-    for (int i = 0; mask != 0; i++, mask >>= 1)
-        if (mask & 1)
-            slots[i] = Stmt{};
+    for (; mask != 0; mask &= mask - 1)
+        slots[std::countr_zero(mask)] = Stmt{};
 }
 
 void copyslots(Stmt *to, const Stmt *from, std::uint64_t mask)
 {
-    for (int i = 0; mask != 0; i++, mask >>= 1)
-        if (mask & 1)
-            to[i] = from[i];
+    for (; mask != 0; mask &= mask - 1) {
+        int i = std::countr_zero(mask);
+        to[i] = from[i];
+    }
 }
 
 void moveblock(Modelines *to, Modelines *from)
