@@ -42,27 +42,6 @@ Token &before(Hints &h, const Token &t)
     return &t == &cur(h) ? prev(h) : prev2(h);
 }
 
-// The effect of the token t, read before cur, on where the tokens stand.
-void passed(Hints &h, const Token &t)
-{
-    h.closedmode = 0;
-    if (h.aftermode && t.tok == INTEGER)
-        h.headmode = static_cast<int>(std::max(1.0, std::min(t.value, 100000.0)));
-    h.aftermode = t.tok == MODE;
-    if (t.tok == MODE) {
-        h.headmode = 0;
-        h.blockline = t.line;
-    }
-    if (t.tok == '{' && h.headmode != 0) {
-        h.blockmode = h.headmode;
-        h.headmode = 0;
-    }
-    if (t.tok == '}' && h.blockmode != 0) {
-        h.closedmode = h.blockmode;
-        h.blockmode = 0;
-    }
-}
-
 // The mode a hint names: the block being read, or the one whose head or
 // closing brace the parser stands at.
 int modenow(const Hints &h)
@@ -157,35 +136,6 @@ void hintvalue(Gen &g, long long line, int mode, const Token &t, const char *w, 
 }
 
 } // namespace
-
-void notetoken(Gen &g, int tok, long long line, const char *text, int len, const char *comma, double value)
-{
-    Hints &h = *g.hints;
-    passed(h, cur(h));
-    h.cur = h.cur == 2 ? 0 : h.cur + 1;
-    Token &t = cur(h);
-    t.tok = tok;
-    t.line = line;
-    t.hinted = false;
-    t.formatted = false;
-    t.len = std::max(len, 0);
-    t.at = nullptr;
-    // A keyword's text is its name, a mark's the mark itself.
-    if (tok == DOUBLE || tok == INTEGER) {
-        t.at = text;
-        t.lost = false;
-        t.value = value;
-    } else if (tok == STRING || tok == ERROR)
-        std::memcpy(t.raw, text, std::min(static_cast<std::size_t>(t.len), rawmax));
-    if (comma[0] != 0)
-        std::memcpy(t.comma, comma, sizeof t.comma);
-    else
-        t.comma[0] = 0;
-    if (tok == LABEL) {
-        h.labelline = t.line;
-        h.emptylabel = false;
-    }
-}
 
 void keeptokens(Gen &g, const char *base, std::size_t clobbered, std::size_t size)
 {

@@ -9,10 +9,13 @@
 // readable only when a hint names it.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #include "vellorygen.h"
+#include "grammar.hpp"
 
 constexpr std::size_t rawmax = 40;
 
@@ -43,6 +46,58 @@ struct Hints {
     long long labelline = 0;    // the last LABEL
     bool emptylabel = false;    // two quotation marks after it
 };
+
+// The effect of the token t, read before cur, on where the tokens stand.
+inline void passedtoken(Hints &h, const Token &t)
+{
+    h.closedmode = 0;
+    if (h.aftermode && t.tok == INTEGER)
+        h.headmode = static_cast<int>(std::max(1.0, std::min(t.value, 100000.0)));
+    h.aftermode = t.tok == MODE;
+    if (t.tok == MODE) {
+        h.headmode = 0;
+        h.blockline = t.line;
+    }
+    if (t.tok == '{' && h.headmode != 0) {
+        h.blockmode = h.headmode;
+        h.headmode = 0;
+    }
+    if (t.tok == '}' && h.blockmode != 0) {
+        h.closedmode = h.blockmode;
+        h.blockmode = 0;
+    }
+}
+
+// Each token the parser gets; value, a number's. Here, inline, because the
+// scanner calls it for every token.
+inline void notetoken(Gen &g, int tok, long long line, const char *text, int len, const char *comma, double value)
+{
+    Hints &h = *g.hints;
+    passedtoken(h, h.toks[h.cur]);
+    h.cur = h.cur == 2 ? 0 : h.cur + 1;
+    Token &t = h.toks[h.cur];
+    t.tok = tok;
+    t.line = line;
+    t.hinted = false;
+    t.formatted = false;
+    t.len = std::max(len, 0);
+    t.at = nullptr;
+    // A keyword's text is its name, a mark's the mark itself.
+    if (tok == DOUBLE || tok == INTEGER) {
+        t.at = text;
+        t.lost = false;
+        t.value = value;
+    } else if (tok == STRING || tok == ERROR)
+        std::memcpy(t.raw, text, std::min(static_cast<std::size_t>(t.len), rawmax));
+    if (comma[0] != 0)
+        std::memcpy(t.comma, comma, sizeof t.comma);
+    else
+        t.comma[0] = 0;
+    if (tok == LABEL) {
+        h.labelline = t.line;
+        h.emptylabel = false;
+    }
+}
 
 namespace hintwords {
 

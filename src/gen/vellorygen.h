@@ -169,8 +169,7 @@ std::vector<Diagnostic> lint(const Gen &g);
 // A decimal comma and as many of its digits as this holds, with "..." where
 // more follow.
 constexpr std::size_t commamax = 48;
-void notetoken(Gen &g, int tok, long long line, const char *text, int len, const char *comma,
-               double value); // each token the parser gets; value, a number's
+// notetoken, in hints.h: each token the parser gets.
 // The scanner is to overwrite its buffer of size bytes at base, of which the
 // first clobbered are gone already: the numbers' texts that stand there are
 // kept.
